@@ -1,0 +1,84 @@
+#include "drill/Flow.h"
+
+#include <string>
+
+namespace drill {
+
+namespace {
+
+void FillDigits(DrillState& s) {
+    for (int k = 1; k <= kDigitSlots; ++k) s.Digits[k] = kDigitFiller;
+}
+
+// The bookkeeping every presentation shares: buffer, count, reseed, draw.
+std::optional<ProblemView> Present(DrillState& s, DrawSource& draws, Occasion occasion) {
+    // The buttons only offer a presentation at positions 1..11; the tables end there.
+    if (s.ProblemNo < 1 || s.ProblemNo > kTableSlots) return std::nullopt;
+    FillDigits(s);
+    s.Attempts[s.ProblemNo] += 1;
+    draws.Reseed();
+    return DrawProblem(s, draws, occasion);
+}
+
+std::string RepeatStatusLine(const DrillState& s) {
+    return "Uždavinio Nr." + std::to_string(s.ProblemNo) + ".  Pakartojimai " +
+           std::to_string(s.RepeatCount) + ".";
+}
+
+std::string NextStatusLine(const DrillState& s) {
+    std::string line = "Uždavinio Nr." + std::to_string(s.ProblemNo + 1) + ".";
+    if (s.RepeatCount > 0) line += "   Pakartojimai " + std::to_string(s.RepeatCount) + ".";
+    return line;
+}
+
+}  // namespace
+
+ProblemView BeginTest(DrillState& s, DrawSource& draws, int kind) {
+    s.CorrectCount = 0;
+    s.TestKind = kind;
+    s.RepeatCount = 0;
+    s.ProblemNo = 1;
+    for (int p = 1; p <= kPositions; ++p) {
+        s.Attempts[p] = 0;
+        s.ExpectedAnswers[p].clear();
+        s.ShownNumbers[p].clear();
+    }
+    // Position 1 always exists, so a start always presents a problem.
+    return Present(s, draws, Occasion::Start).value_or(ProblemView{});
+}
+
+RepeatOutcome RepeatProblem(DrillState& s, DrawSource& draws) {
+    s.RepeatCount += 1;
+    RepeatOutcome out;
+    out.statusLine = RepeatStatusLine(s);
+    out.problem = Present(s, draws, Occasion::Repeat).value_or(ProblemView{});
+    return out;
+}
+
+NextOutcome NextProblem(DrillState& s, DrawSource& draws) {
+    NextOutcome out;
+    out.statusLine = NextStatusLine(s);
+    s.ProblemNo += 1;
+    out.problem = Present(s, draws, Occasion::Next);
+    if (s.ProblemNo > kPositions) out.results = ShowResults(s);
+    return out;
+}
+
+CheckOutcome CheckAnswer(DrillState& s, const std::string& typed) {
+    const int p = s.ProblemNo;
+    CheckOutcome out;
+    if (p < 1 || p > kPositions) return out;  // only offered while a problem is on screen
+    s.GivenAnswers[p] = typed;
+    out.correct = s.ExpectedAnswers[p] == s.GivenAnswers[p];
+    // Test 1 shows the last conversion's text, which is its expected answer;
+    // tests 2 and 3 show the stored expected answer.
+    out.correctAnswer = s.TestKind == 1 ? s.AnswerText : s.ExpectedAnswers[p];
+    return out;
+}
+
+void AdvanceTick(DrillState& s) {
+    s.Tick += 1;
+    if (s.Tick > 200) s.Tick = 1;
+}
+
+}  // namespace drill

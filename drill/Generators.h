@@ -1,0 +1,36 @@
+#pragma once
+// The problem generators of the three tests. Each draws the problem at
+// state.ProblemNo for an occasion, stores it in the state and returns what the
+// working panel shows. Positions outside 1..10 present nothing.
+
+#include <optional>
+#include <string>
+
+#include "drill/DrawSource.h"
+#include "drill/DrillState.h"
+
+namespace drill {
+
+enum class Occasion { Start, Repeat, Next };
+
+struct ProblemView {
+    std::string prompt;   // Label1
+    std::string problem;  // Label2
+    // Test 3 moves Label2 to this left position; otherwise it stays where it is.
+    std::optional<int> problemLeft;
+};
+
+// The left position test 3 gives Label2 for its two-operand expression.
+inline constexpr int kExpressionLeft = 50;
+
+std::optional<ProblemView> DrawTest1Problem(DrillState& state, DrawSource& draws, Occasion occasion);
+std::optional<ProblemView> DrawTest2Problem(DrillState& state, DrawSource& draws, Occasion occasion);
+std::optional<ProblemView> DrawTest3Problem(DrillState& state, DrawSource& draws, Occasion occasion);
+
+// " + " at the sum positions 1-5, " X " at the product positions 6-10.
+const char* OperatorText(int position);
+
+// The generator of state.TestKind.
+std::optional<ProblemView> DrawProblem(DrillState& state, DrawSource& draws, Occasion occasion);
+
+}  // namespace drill

@@ -1,0 +1,93 @@
+#include "drill/Results.h"
+
+#include <string>
+
+#include "drill/Generators.h"
+
+namespace drill {
+
+namespace {
+
+using Headings = std::array<const char*, kGridColumns>;
+constexpr Headings kTest1Headings{"", "Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.",
+                                  "Iš kelinto karto", "Į ką versta"};
+constexpr Headings kTest2Headings{"", "Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ",
+                                  "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
+constexpr Headings kTest3Headings{"", "Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ",
+                                  "Teisingas ats."};
+
+// Column 5 of tests 1 and 2, by the base of the row.
+const char* ConvertedTo(int base) {
+    switch (base) {
+        case 2: return "Į dvejetainę";
+        case 4: return "Į ketvirtainę";
+        case 8: return "Į aštuntainę";
+        case 9: return "Į devintainę";
+        default: return "Į šešioliktainę";
+    }
+}
+
+const char* ConvertedFrom(int base) {
+    switch (base) {
+        case 2: return "Iš dvejetainio";
+        case 4: return "Iš ketvirtainio";
+        case 8: return "Iš aštuntainio";
+        case 9: return "Iš devintainio";
+        default: return "Iš šešioliktainio";
+    }
+}
+
+// Penalty thresholds on the number of problems presented: each one passed
+// takes off its points, on top of the ones before it.
+struct PenaltyStep {
+    int32_t above;
+    int32_t points;
+};
+constexpr std::array<PenaltyStep, 3> kPenalty{{{13, 1}, {16, 2}, {19, 3}}};
+
+}  // namespace
+
+std::string GradeLine(int32_t grade) {
+    int32_t shown = grade;
+    if (grade == 1) shown = 2;
+    if (grade < 1) shown = 1;  // the lowest grade, also for a count below 0
+    return "Pažymys  " + std::to_string(shown);
+}
+
+ResultsView ShowResults(DrillState& s) {
+    ResultsView view;
+    auto& cells = view.cells;
+    const int kind = s.TestKind;
+    const Headings& headings = kind == 3 ? kTest3Headings : kind == 2 ? kTest2Headings : kTest1Headings;
+    for (int c = 1; c < kGridColumns; ++c) cells[0][c] = headings[c];
+
+    for (int r = 1; r <= kPositions; ++r) {
+        auto& row = cells[r];
+        row[0] = std::to_string(r) + ".";
+        const bool correct = s.GivenAnswers[r] == s.ExpectedAnswers[r];
+        if (correct) s.CorrectCount += 1;
+        const std::string answer = s.GivenAnswers[r] + (correct ? " gerai" : " klaida");
+        row[1] = s.ShownNumbers[r];
+        if (kind == 3) {
+            row[2] = OperatorText(r);
+            row[3] = s.SecondOperands[r];
+            row[4] = answer;
+            row[5] = s.ExpectedAnswers[r];
+        } else {
+            row[2] = answer;
+            row[3] = s.ExpectedAnswers[r];
+            row[4] = std::to_string(s.Attempts[r]);
+            row[5] = kind == 2 ? ConvertedFrom(BaseOfPosition(r)) : ConvertedTo(BaseOfPosition(r));
+        }
+    }
+
+    s.TotalAttempts = 0;
+    for (int p = 1; p <= kPositions; ++p) s.TotalAttempts += s.Attempts[p];
+    for (const PenaltyStep& step : kPenalty)
+        if (s.TotalAttempts > step.above) s.CorrectCount -= step.points;
+
+    view.gradeLine = GradeLine(s.CorrectCount);
+    return view;
+}
+
+}  // namespace drill

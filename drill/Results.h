@@ -1,0 +1,30 @@
+#pragma once
+// The results of a finished test: the grid of the ten problems and the grade.
+
+#include <array>
+#include <string>
+
+#include "drill/DrillState.h"
+
+namespace drill {
+
+inline constexpr int kGridColumns = 6;
+inline constexpr int kGridRows = 11;
+
+struct ResultsView {
+    // cells[row][column]; row 0 holds the headings, column 0 the row labels.
+    // The top-left cell is never written and stays empty.
+    std::array<std::array<std::string, kGridColumns>, kGridRows> cells;
+    std::string gradeLine;  // Label5
+};
+
+// Judges the stored answers once more, counts them, applies the penalty for
+// repetitions and leaves the grade value in CorrectCount and the sum of the
+// attempts in TotalAttempts.
+ResultsView ShowResults(DrillState& state);
+
+// The grade line for a corrected count g: "Pažymys  g", with 1 giving 2 and
+// anything below 1 giving 1.
+std::string GradeLine(int32_t grade);
+
+}  // namespace drill

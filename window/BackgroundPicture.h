@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <cstddef>
+#include <future>
+
+// The numerator M of the DCT scale M/8 at which libjpeg should decode a picture of `source`
+// pixels so that the result still covers `target` in both width and height: the smallest M in
+// 1..8 whose output (each side rounded up, as libjpeg does) is at least the target. A target
+// larger than the picture gets 8, the picture at its own size: decoding larger would only
+// make libjpeg do the stretching that the one smooth scale does anyway.
+int ChooseDctScaleNumerator(QSize source, QSize target);
+
+// The size of a picture decoded at scale M/8: each side of `source` times M/8, rounded up.
+QSize ScaledJpegSize(QSize source, int scaleNumerator);
+
+// Decodes a JPEG held in memory with libjpeg at the scale that ChooseDctScaleNumerator picks
+// for `target` (device pixels). The result is RGB32, at the scaled size, not yet stretched.
+// Returns a null image if the data are not a complete, valid JPEG (libjpeg's errors and
+// corrupt-data warnings alike). If `sourceSize` is given, it receives the picture's full size
+// whenever the header could be read.
+QImage DecodeJpeg(const uchar* data, std::size_t size, QSize target, QSize* sourceSize = nullptr);
+
+// The picture behind all the other controls of the main window. It fills the parent's client
+// area and follows it by itself (it watches the parent's resize events), so the owner only
+// creates it, first of the controls; it places itself at the bottom of the stacking order.
+//
+// The built-in JPEG is decoded at construction on a worker thread, sized for the parent as it
+// is then, so the decode overlaps the building of the other controls; the first paint waits
+// for it. The decoded picture is stretched (aspect not kept) once per size into a cached
+// pixmap, so a repaint only draws it. The JPEG is decoded again, at a larger scale, only when
+// the widget outgrows what was decoded. If the picture cannot be read, the widget shows the
+// window's background colour.
+class BackgroundPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BackgroundPicture(QWidget* parent,
+                               const QString& fileName = QStringLiteral(":/background.jpg"));
+    ~BackgroundPicture() override;
+
+    // Bookkeeping, for tests and measurements.
+    int decodeCount() const { return decodeCount_; }    // decodes started, at construction included
+    int rescaleCount() const { return rescaleCount_; }  // pixmaps built for a new size
+    QSize decodedSize();                                // device pixels; waits for a pending decode
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Decoded {
+        QImage image;
+        QSize source;
+    };
+
+    void takePendingDecode();
+    void decodeFor(QSize target);
+    void preparePixmap(QSize target, qreal ratio);
+    QSize targetSize(qreal ratio) const;
+
+    QFile file_;
+    QByteArray copy_;  // the bytes, if the file cannot be mapped
+    const uchar* data_ = nullptr;
+    std::size_t size_ = 0;
+
+    std::future<Decoded> pending_;
+    QImage decoded_;
+    QSize sourceSize_;
+    QPixmap pixmap_;
+    QSize pixmapTarget_;
+    qreal pixmapRatio_ = 0;
+    int decodeCount_ = 0;
+    int rescaleCount_ = 0;
+};

@@ -1,0 +1,398 @@
+#include <QGroupBox>
+#include <QTimer>
+
+#include "WindowFixture.h"
+
+namespace {
+
+const QString kNextCaption = QStringLiteral("&Spręsiu kitą");
+
+using Unit1Test = WindowFixture;
+
+TEST_F(Unit1Test, OpensWithItsControlsInTheIdleState) {
+    EXPECT_EQ(form->windowTitle(), "Radiksa");
+    EXPECT_EQ(form->size(), QSize(810, 490));
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8"}));
+    EXPECT_TRUE(form->Label1->isVisible());
+    EXPECT_EQ(form->Label1->text(), "");
+    for (QWidget* hidden : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
+                            static_cast<QWidget*>(form->StringGrid1), static_cast<QWidget*>(form->Label5)})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(form->RadioGroup1->isEnabled());
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_FALSE(form->Edit2->isEnabled());
+    EXPECT_EQ(state().TestKind, 0);
+}
+
+// Positions, sizes and texts of the controls as the window is laid out.
+TEST_F(Unit1Test, ControlsStandWhereTheLayoutPutsThem) {
+    struct Placed {
+        QWidget* control;
+        QRect geometry;
+    };
+    const Placed placed[] = {
+        {form->BitBtn1, {40, 72, 177, 33}},    {form->BitBtn2, {248, 48, 177, 33}},
+        {form->BitBtn3, {448, 16, 169, 33}},   {form->Panel1, {48, 144, 561, 161}},
+        {form->Edit1, {304, 56, 225, 32}},     {form->Edit2, {304, 16, 225, 32}},
+        {form->BitBtn5, {272, 312, 105, 33}},  {form->BitBtn6, {136, 312, 113, 33}},
+        {form->BitBtn7, {400, 312, 113, 33}},  {form->BitBtn8, {576, 448, 105, 41}},
+        {form->StringGrid1, {32, 112, 609, 281}}, {form->RadioGroup1, {40, 0, 97, 57}},
+        {form->Panel2, {630, 150, 170, 270}},  {form->Label9, {1, 1, 168, 268}},
+    };
+    for (const Placed& p : placed) EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->objectName().toStdString();
+    const std::pair<QLabel*, QPoint> labels[] = {
+        {form->Label1, {40, 72}}, {form->Label5, {272, 448}}, {form->Label2, {96, 64}}, {form->Label3, {224, 128}},
+        {form->Label4, {128, 24}}, {form->Label6, {16, 96}}, {form->Label7, {8, 120}}, {form->Label8, {496, 96}},
+    };
+    for (const auto& [label, at] : labels) EXPECT_EQ(label->pos(), at) << label->objectName().toStdString();
+
+    EXPECT_EQ(form->BitBtn1->text(), "&1 testas");
+    EXPECT_EQ(form->BitBtn5->text(), "&Tikrinti");
+    EXPECT_EQ(form->BitBtn6->text(), "&Kartoti");
+    EXPECT_EQ(form->BitBtn7->text(), kNextCaption);
+    EXPECT_EQ(form->BitBtn8->text(), "&Baigti");
+    EXPECT_EQ(form->Label4->text(), "Teisingas atsakymas");
+    EXPECT_EQ(form->RadioGroup1->title(), "Rėžimas");
+    EXPECT_EQ(form->RadioGroup1->Item(0)->text(), "Mokomės");
+    EXPECT_EQ(form->RadioGroup1->Item(1)->text(), "Kontrolinis");
+    EXPECT_EQ(form->Panel1->Caption(), "=");
+    EXPECT_EQ(form->BitBtn2->toolTip(), " (vertimas iš kitų sistemų į dešimtainę)");
+    EXPECT_EQ(form->BitBtn6->toolTip(), "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais");
+
+    EXPECT_EQ(form->Label1->font().pixelSize(), 27);
+    EXPECT_EQ(form->Label2->font().pixelSize(), 19);
+    EXPECT_EQ(form->Label6->font().pixelSize(), 16);
+    EXPECT_EQ(form->Label9->font().pixelSize(), 13);
+    EXPECT_TRUE(QFontInfo(form->Label9->font()).fixedPitch());
+    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_TRUE(form->Label1->autoFillBackground());
+    EXPECT_EQ(form->Timer1->interval(), 1000);
+
+    EXPECT_EQ(form->StringGrid1->columnCount(), 6);
+    EXPECT_EQ(form->StringGrid1->rowCount(), 11);
+    const int widths[] = {64, 102, 105, 123, 85, 117};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(form->StringGrid1->columnWidth(c), widths[c]);
+    EXPECT_EQ(form->StringGrid1->rowHeight(3), 24);
+}
+
+TEST_F(Unit1Test, TabOrderFollowsTheLayout) {
+    form->Edit1->setEnabled(true);
+    QWidget* expected[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn8, form->RadioGroup1->Item(0)};
+    form->BitBtn1->setFocus();
+    for (QWidget* next : expected) {
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(Unit1Test, StartShowsTheFirstProblem) {
+    draws.Queue({19});
+    Click(form->BitBtn1);
+    EXPECT_EQ(state().TestKind, 1);
+    EXPECT_EQ(state().ProblemNo, 1);
+    EXPECT_EQ(form->Label1->text(), "Dešimtainį skaičių užrašykite dvejetaine sistema.");
+    EXPECT_EQ(form->Label2->text(), "29");  // 19 + 10 + Tick 0
+    EXPECT_EQ(state().ExpectedAnswers[1], "11101");
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn5", "BitBtn8"}));
+    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->RadioGroup1->isEnabled());
+    EXPECT_FALSE(form->Label5->isVisible());
+    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(form->Edit1->hasFocus());
+    EXPECT_FALSE(form->Label4->isVisible());
+    EXPECT_FALSE(form->Edit2->isVisible());
+}
+
+TEST_F(Unit1Test, WrongAnswerThenRepeat) {
+    Click(form->BitBtn1);
+    const QString expected = QString::fromStdString(state().ExpectedAnswers[1]);
+    Type("0" + expected);
+    Click(form->BitBtn5);
+    EXPECT_EQ(form->Label3->text(), "Klaida!");
+    EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(form->Label4->isVisible());
+    EXPECT_TRUE(form->Edit2->isVisible());
+    EXPECT_EQ(form->Edit2->text(), expected);
+    EXPECT_EQ(form->Edit1->text(), "0" + expected);
+    EXPECT_FALSE(form->Edit1->isEnabled());
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn6", "BitBtn7", "BitBtn8"}));
+    EXPECT_EQ(form->BitBtn7->text(), kNextCaption);
+    EXPECT_TRUE(form->Label5->isVisible());
+    EXPECT_EQ(form->Label5->text(), "");
+
+    PressAlt('K');
+    EXPECT_EQ(form->Label5->text(), "Uždavinio Nr.1.  Pakartojimai 1.");
+    EXPECT_EQ(state().Attempts[1], 2);
+    EXPECT_EQ(state().RepeatCount, 1);
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn5", "BitBtn8"}));
+    EXPECT_EQ(form->Label3->text(), "");
+    EXPECT_FALSE(form->Label4->isVisible());
+    EXPECT_FALSE(form->Edit2->isVisible());
+    EXPECT_EQ(form->Edit1->text(), "");
+    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(form->Edit1->hasFocus());
+    EXPECT_EQ(form->Label2->text().toStdString(), state().ShownNumbers[1]);
+}
+
+TEST_F(Unit1Test, RightAnswerThenToliauAndTheCaptionStays) {
+    Click(form->BitBtn1);
+    AnswerRight();
+    EXPECT_EQ(form->Label3->text(), "Teisingai");
+    EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn7", "BitBtn8"}));
+    EXPECT_EQ(form->BitBtn7->text(), "Toliau");
+    EXPECT_FALSE(form->Edit2->isVisible());
+
+    PressAlt('K');  // BitBtn6 is hidden: nothing happens
+    PressAlt('T');
+    EXPECT_EQ(state().RepeatCount, 0);
+    EXPECT_EQ(form->Label3->text(), "Teisingai");
+
+    Click(form->BitBtn7);
+    EXPECT_EQ(form->Label5->text(), "Uždavinio Nr.2.");
+    EXPECT_EQ(state().ProblemNo, 2);
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn5", "BitBtn8"}));
+    EXPECT_EQ(form->Label3->text(), "");
+    EXPECT_TRUE(form->Edit1->hasFocus());
+
+    AnswerWrong();
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn6", "BitBtn7", "BitBtn8"}));
+    EXPECT_EQ(form->BitBtn7->text(), "Toliau");
+}
+
+TEST_F(Unit1Test, AcceleratorsWorkOnlyForShownButtons) {
+    PressAlt('T');
+    PressAlt('K');
+    PressAlt('S');
+    EXPECT_EQ(state().TestKind, 0);
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8"}));
+    PressAlt('2');
+    EXPECT_EQ(state().TestKind, 2);
+    PressAlt('1');  // hidden now
+    EXPECT_EQ(state().TestKind, 2);
+    TypeExpected();
+    PressAlt('T');
+    EXPECT_EQ(form->Label3->text(), "Teisingai");
+    PressAlt('T');
+    EXPECT_EQ(form->Label3->text(), "Teisingai");
+}
+
+TEST_F(Unit1Test, EnterStartsTest1FromANonButtonControlOnly) {
+    form->RadioGroup1->Item(1)->setFocus();
+    QTest::keyClick(form->RadioGroup1->Item(1), Qt::Key_Return);
+    EXPECT_EQ(state().TestKind, 1);
+    // In the answer field Enter does nothing: the start buttons are hidden.
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(state().ProblemNo, 1);
+    EXPECT_EQ(state().Attempts[1], 1);
+}
+
+TEST_F(Unit1Test, SpaceAndEnterPressTheFocusedButton) {
+    form->BitBtn3->setFocus();
+    QTest::keyClick(form->BitBtn3, Qt::Key_Space);
+    EXPECT_EQ(state().TestKind, 3);
+    TypeExpected();
+    form->BitBtn5->setFocus();
+    QTest::keyClick(form->BitBtn5, Qt::Key_Return);
+    EXPECT_EQ(form->Label3->text(), "Teisingai");
+}
+
+TEST_F(Unit1Test, ModeIsFixedByTheFirstStart) {
+    Click(form->RadioGroup1->Item(1));
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    Click(form->BitBtn1);
+    Click(form->RadioGroup1->Item(0));
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    // Control mode: typing explains nothing.
+    Type("101");
+    EXPECT_EQ(form->Label6->text(), "");
+    EXPECT_EQ(form->Label8->text(), "");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(Unit1Test, TimerTicksAdvanceTick) {
+    EXPECT_EQ(state().Tick, 0);
+    for (int i = 0; i < 201; ++i) form->Timer1Timer();
+    EXPECT_EQ(state().Tick, 1);
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(Unit1Test, BaigtiClosesTheWindow) {
+    Click(form->BitBtn1);
+    Click(form->BitBtn8);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A whole test of each kind on the real window, some answers right, some
+// wrong, some repeated; then the results and a new test from there.
+struct WholeTest {
+    int kind;
+    QStringList headings;
+};
+
+class WholeTestThroughTheWindow : public WindowFixture, public ::testing::WithParamInterface<WholeTest> {};
+
+TEST_P(WholeTestThroughTheWindow, EndsWithTheGridAndTheGrade) {
+    const WholeTest param = GetParam();
+    QPushButton* start[] = {nullptr, form->BitBtn1, form->BitBtn2, form->BitBtn3};
+    Click(start[param.kind]);
+    std::vector<std::string> given(11), expected(11), shown(11), second(11);
+    int correct = 0;
+    for (int p = 1; p <= 10; ++p) {
+        // Position 4 is repeated five times (the penalty starts at four).
+        if (p == 4)
+            for (int r = 0; r < 5; ++r) {
+                AnswerWrong();
+                Click(form->BitBtn6);
+            }
+        const bool right = p % 3 != 0;
+        if (right) {
+            AnswerRight();
+            ++correct;
+        } else {
+            AnswerWrong();
+        }
+        given[p] = form->Edit1->text().toStdString();
+        expected[p] = state().ExpectedAnswers[p];
+        shown[p] = state().ShownNumbers[p];
+        second[p] = state().SecondOperands[p];
+        Click(form->BitBtn7);
+    }
+    EXPECT_EQ(state().ProblemNo, 11);
+    EXPECT_EQ(state().TotalAttempts, 15);
+    EXPECT_EQ(state().CorrectCount, correct - 1);
+    EXPECT_EQ(form->Label5->text(), "Pažymys  " + QString::number(correct - 1));
+    EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn8"}));
+    EXPECT_TRUE(form->StringGrid1->isVisible());
+    EXPECT_FALSE(form->Panel1->isVisible());
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->Label1->isVisible());
+    EXPECT_FALSE(form->Edit1->isEnabled());
+    EXPECT_EQ(form->Edit1->text(), "");
+
+    StringGrid& grid = *form->StringGrid1;
+    EXPECT_EQ(grid.Cell(0, 0), "");
+    for (int c = 1; c < 6; ++c) EXPECT_EQ(grid.Cell(c, 0), param.headings[c - 1]);
+    for (int r = 1; r <= 10; ++r) {
+        const QString verdict = QString::fromStdString(given[r]) + (r % 3 != 0 ? " gerai" : " klaida");
+        EXPECT_EQ(grid.Cell(0, r), QString::number(r) + ".");
+        EXPECT_EQ(grid.Cell(1, r).toStdString(), shown[r]);
+        if (param.kind == 3) {
+            EXPECT_EQ(grid.Cell(2, r), r <= 5 ? " + " : " X ");
+            EXPECT_EQ(grid.Cell(3, r).toStdString(), second[r]);
+            EXPECT_EQ(grid.Cell(4, r), verdict);
+            EXPECT_EQ(grid.Cell(5, r).toStdString(), expected[r]);
+        } else {
+            EXPECT_EQ(grid.Cell(2, r), verdict);
+            EXPECT_EQ(grid.Cell(3, r).toStdString(), expected[r]);
+            EXPECT_EQ(grid.Cell(4, r), r == 4 ? "6" : "1");
+        }
+    }
+
+    // A new test from the results: grid hidden, old grade kept until the
+    // first repeat or next, the mode selector still disabled.
+    Click(form->BitBtn2);
+    EXPECT_FALSE(form->StringGrid1->isVisible());
+    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_TRUE(form->Label1->isVisible());
+    EXPECT_EQ(state().RepeatCount, 0);
+    EXPECT_EQ(state().Attempts[4], 0);
+    EXPECT_EQ(form->Label5->text(), "Pažymys  " + QString::number(correct - 1));
+    EXPECT_FALSE(form->RadioGroup1->isEnabled());
+    EXPECT_EQ(form->Label2->x(), param.kind == 3 ? 50 : 96);
+    AnswerRight();
+    EXPECT_EQ(form->Label5->text(), "Pažymys  " + QString::number(correct - 1));
+    Click(form->BitBtn7);
+    EXPECT_EQ(form->Label5->text(), "Uždavinio Nr.2.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WholeTestThroughTheWindow,
+    ::testing::Values(
+        WholeTest{1, {"Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.", "Iš kelinto karto", "Į ką versta"}},
+        WholeTest{2, {"Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ", "Teisingas ats.", "Iš kelinto karto",
+                      "Iš ko versta"}},
+        WholeTest{3, {"Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ", "Teisingas ats."}}));
+
+TEST_F(Unit1Test, ReferencePanelFollowsThePosition) {
+    Click(form->BitBtn1);
+    const std::pair<int, int> heights[] = {{1, 180}, {2, 180}, {5, 180}, {6, 100}, {7, 100}, {8, 80}, {9, 60}, {10, 60}};
+    for (int p = 1; p <= 10; ++p) {
+        for (const auto& [position, height] : heights)
+            if (position == p) {
+                EXPECT_EQ(form->Panel2->height(), height) << "position " << p;
+            }
+        EXPECT_TRUE(form->Panel2->isVisible());
+        EXPECT_EQ(form->Label9->height(), form->Panel2->height() - 2);
+        if (p == 7) {
+            const QString table = form->Label9->text();
+            AnswerWrong();
+            Click(form->BitBtn6);
+            EXPECT_EQ(form->Label9->text(), table);
+            EXPECT_TRUE(table.startsWith("8 nuliniame =    1\n8 pirmame"));
+        }
+        AnswerRight();
+        Click(form->BitBtn7);
+    }
+    EXPECT_FALSE(form->Panel2->isVisible());
+    Click(form->BitBtn3);
+    EXPECT_EQ(form->Panel2->height(), 280);
+    EXPECT_TRUE(form->Label9->text().startsWith(QStringLiteral("0  dvejetainėje    0\n1  dvejetainėje    1")));
+}
+
+// A carriage return alone starts a new line in the reference panel.
+TEST_F(Unit1Test, ReferenceTableShowsOneLinePerCarriageReturn) {
+    Click(form->BitBtn3);
+    const QFontMetrics metrics(form->Label9->font());
+    const int lines = form->Label9->sizeHint().height() / metrics.lineSpacing();
+    EXPECT_EQ(lines, 16);
+}
+
+TEST_F(Unit1Test, Test3MovesLabel2ForTheRestOfTheRun) {
+    EXPECT_EQ(form->Label2->x(), 96);
+    Click(form->BitBtn3);
+    EXPECT_EQ(form->Label2->x(), 50);
+    EXPECT_TRUE(form->Label2->text().contains(" + "));
+}
+
+TEST_F(Unit1Test, LearningHintsAsThePupilTypes) {
+    Click(form->BitBtn1);
+    Type("123");
+    EXPECT_EQ(form->Label6->text(), "1*4 + 2*2 + 3*1");
+    EXPECT_EQ(form->Label8->text(), "=11");
+    EXPECT_EQ(form->Label6->x(), 10);
+    // One box for each disallowed digit, last first, as the text grew: "1", "12", "123".
+    const RecordedBox two{false, QStringLiteral("Dvejetainėje sistemoje skaitmenys mažesni už 2!")};
+    EXPECT_EQ(boxes.boxes, (std::vector<RecordedBox>{two, two, two}));
+    boxes.boxes.clear();
+    form->Edit1->clear();
+    EXPECT_EQ(form->Label6->text(), "");
+    EXPECT_EQ(form->Label8->text(), "=11");
+    Type("1a");
+    EXPECT_EQ(boxes.boxes, (std::vector<RecordedBox>{{true, "'1a' is not a valid integer value."}}));
+    EXPECT_EQ(form->Label8->text(), "=1");
+}
+
+TEST_F(Unit1Test, LongPasteRaisesAtMostOneBoxInEveryPath) {
+    const QString digits(1 << 20, '7'), letters(1 << 20, 'z');
+    for (const QString& paste : {digits, letters})
+        for (int kind : {1, 2}) {
+            SetUp();
+            Click(kind == 1 ? form->BitBtn1 : form->BitBtn2);
+            for (int hexPosition : {false, true}) {
+                if (hexPosition)
+                    while (state().ProblemNo < 9) {
+                        AnswerRight();
+                        Click(form->BitBtn7);
+                    }
+                boxes.boxes.clear();
+                form->Edit1->setText(paste);
+                EXPECT_LE(boxes.boxes.size(), 1u) << "test " << kind << " position " << state().ProblemNo;
+                form->Edit1->clear();
+            }
+        }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "window/Controls.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+Panel::Panel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    setAutoFillBackground(true);  // opaque, like the other controls above the picture
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 2, 4, 2);
+    column->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items[i], this);
+        buttons_->addButton(item, i);
+        column->addWidget(item);
+    }
+}
+
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void RadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
+}
+
+QRadioButton* RadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(24);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The first row and column are headings: drawn like buttons and not selectable.
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
+            auto* cell = new QTableWidgetItem;
+            if (r == 0 || c == 0) {
+                cell->setFlags(Qt::ItemIsEnabled);
+                cell->setBackground(palette().brush(QPalette::Button));
+            } else {
+                cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            setItem(r, c, cell);
+        }
+}
+
+void StringGrid::SetCell(int column, int row, const QString& text) { item(row, column)->setText(text); }
+
+QString StringGrid::Cell(int column, int row) const { return item(row, column)->text(); }

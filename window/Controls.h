@@ -1,0 +1,44 @@
+#pragma once
+// The few control kinds the window needs beyond Qt's own: a panel that draws
+// its caption in the middle, a radio group with an item index, and a grid of
+// text cells addressed by column and row with a fixed first row and column.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QTableWidget>
+
+class QButtonGroup;
+class QRadioButton;
+
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(const QString& caption, QWidget* parent);
+    QString Caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const;
+
+private:
+    QButtonGroup* buttons_;
+};
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    StringGrid(int columns, int rows, QWidget* parent);
+    void SetCell(int column, int row, const QString& text);
+    QString Cell(int column, int row) const;
+};

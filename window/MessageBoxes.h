@@ -1,0 +1,23 @@
+#pragma once
+// The window's modal boxes go through this seam so that tests can record them
+// instead of blocking on them.
+
+#include <QString>
+
+class QWidget;
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A message with an OK button; returns when the pupil closes it.
+    virtual void Inform(QWidget* parent, const QString& text) = 0;
+    // The conversion error box, with the error icon.
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+};
+
+// The real, modal boxes.
+class ModalMessageBoxes final : public MessageBoxes {
+public:
+    void Inform(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+};

@@ -1,0 +1,390 @@
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+
+#include "aids/LiveHint.h"
+#include "aids/ReferencePanel.h"
+#include "drill/ClockDrawSource.h"
+#include "drill/Flow.h"
+#include "window/BackgroundPicture.h"
+#include "window/Controls.h"
+#include "window/MessageBoxes.h"
+
+namespace {
+
+// Sans-serif and monospaced faces with the Baltic letters, metric twins of the
+// classic Windows faces the layout was drawn with.
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kMono = QStringLiteral("Liberation Mono");
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kNavy(0, 0, 128);
+
+QFont PixelFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void SetBackground(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+// Labels size themselves to their text.
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(left, top, width, height);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap glyph,
+                        QRect geometry) {
+    auto* button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Enter and Space press the focused button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+}  // namespace
+
+TForm1::TForm1() : TForm1(Seams{}) {}
+
+TForm1::TForm1(Seams seams)
+    : draws_(seams.draws), boxes_(seams.boxes), withPicture_(seams.picture) {
+    if (!draws_) {
+        ownDraws_ = std::make_unique<drill::ClockDrawSource>();
+        draws_ = ownDraws_.get();
+    }
+    if (!boxes_) {
+        ownBoxes_ = std::make_unique<ModalMessageBoxes>();
+        boxes_ = ownBoxes_.get();
+    }
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Radiksa"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setFont(PixelFont(kSans, 11));
+    move(115, 124);
+    resize(810, 490);
+    CreateControls();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    if (withPicture_) Image1 = new BackgroundPicture(this);
+
+    Label1 = MakeLabel(this, "Label1", 40, 72, 8, 32);
+    Label1->setFont(PixelFont(kSans, 27));
+    SetTextColour(Label1, kGreen);
+    SetBackground(Label1, Qt::white);
+
+    Label5 = MakeLabel(this, "Label5", 272, 448, 5, 24);
+    Label5->setFont(PixelFont(kSans, 19));
+    SetTextColour(Label5, kGreen);
+    SetBackground(Label5, palette().color(QPalette::Button));
+
+    const QFont testButtonFont = PixelFont(kSans, 16);
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), QStyle::SP_DialogYesButton, {40, 72, 177, 33});
+    BitBtn1->setToolTip(QStringLiteral("(vertimas iš dešimtainės į kitas sistemas)"));
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), QStyle::SP_DialogYesButton, {248, 48, 177, 33});
+    BitBtn2->setToolTip(QStringLiteral(" (vertimas iš kitų sistemų į dešimtainę)"));
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), QStyle::SP_DialogYesButton, {448, 16, 169, 33});
+    BitBtn3->setToolTip(QStringLiteral(" (sudėtis ir daugyba dvejetainėje sistemoje)"));
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) {
+        button->setFont(testButtonFont);
+        SetTextColour(button, kNavy);
+    }
+
+    Panel1 = new Panel(QStringLiteral("="), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(48, 144, 561, 161);
+    Panel1->setFont(PixelFont(kSans, 19));
+    SetBackground(Panel1, Qt::white);
+
+    Label2 = MakeLabel(Panel1, "Label2", 96, 64, 5, 24);
+    Label3 = MakeLabel(Panel1, "Label3", 224, 128, 5, 24);
+    Label4 = MakeLabel(Panel1, "Label4", 128, 24, 172, 24);
+    SetLabelText(Label4, QStringLiteral("Teisingas atsakymas"));
+    Label6 = MakeLabel(Panel1, "Label6", 16, 96, 4, 18);
+    Label7 = MakeLabel(Panel1, "Label7", 8, 120, 5, 24);
+    Label8 = MakeLabel(Panel1, "Label8", 496, 96, 4, 18);
+    for (QLabel* hint : {Label6, Label8}) hint->setFont(PixelFont(kSans, 16));
+    SetTextColour(Label7, kRed);
+    Edit1 = MakeEdit(Panel1, "Edit1", {304, 56, 225, 32});
+    Edit2 = MakeEdit(Panel1, "Edit2", {304, 16, 225, 32});
+    Edit2->setEnabled(false);
+
+    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), QStyle::SP_DialogApplyButton, {272, 312, 105, 33});
+    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), QStyle::SP_BrowserReload, {136, 312, 113, 33});
+    BitBtn6->setToolTip(QStringLiteral("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"));
+    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), QStyle::SP_ArrowForward, {400, 312, 113, 33});
+    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), QStyle::SP_DialogCloseButton, {576, 448, 105, 41});
+
+    StringGrid1 = new StringGrid(drill::kGridColumns, drill::kGridRows, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(32, 112, 609, 281);
+    const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
+    for (int c = 0; c < drill::kGridColumns; ++c) StringGrid1->setColumnWidth(c, columnWidths[c]);
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("Rėžimas"), {QStringLiteral("Mokomės"), QStringLiteral("Kontrolinis")}, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(40, 0, 97, 57);
+
+    Panel2 = new Panel(QStringLiteral("Panel2"), this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(630, 150, 170, 270);
+    Label9 = MakeLabel(Panel2, "Label9", 1, 1, 168, 268);
+    Label9->setFont(PixelFont(kMono, 13));
+    Label9->setWordWrap(true);
+    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackground(Label9, palette().color(QPalette::Button));
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, BitBtn5);
+    setTabOrder(BitBtn5, BitBtn6);
+    setTabOrder(BitBtn6, BitBtn7);
+    setTabOrder(BitBtn7, BitBtn8);
+    setTabOrder(BitBtn8, StringGrid1);
+    setTabOrder(StringGrid1, RadioGroup1->Item(0));
+    setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
+
+    // Enter in a control that is not a button presses BitBtn1 while it is shown.
+    for (QWidget* control : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
+                             static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(RadioGroup1->Item(0)),
+                             static_cast<QWidget*>(RadioGroup1->Item(1))})
+        control->installEventFilter(this);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &QWidget::close);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && BitBtn1->isVisible() &&
+            BitBtn1->isEnabled()) {
+            BitBtn1->click();
+            return true;
+        }
+        // Alt with a letter is an accelerator, never text: an accelerator of a
+        // hidden button must not type its letter into the answer.
+        if (watched == Edit1 && (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormActivate() {
+    Label4->hide();
+    Label5->hide();
+    Edit2->hide();
+    Panel1->hide();
+    BitBtn5->hide();
+    BitBtn6->hide();
+    BitBtn7->hide();
+    StringGrid1->hide();
+    RadioGroup1->SetItemIndex(0);
+    Panel2->hide();
+}
+
+void TForm1::BitBtn1Click() { StartTest(1); }
+void TForm1::BitBtn2Click() { StartTest(2); }
+void TForm1::BitBtn3Click() { StartTest(3); }
+
+void TForm1::StartTest(int kind) {
+    RadioGroup1->setEnabled(false);
+    Panel1->show();
+    Label1->show();
+    StringGrid1->hide();
+    const drill::ProblemView problem = drill::BeginTest(state_, *draws_, kind);
+    Panel2->show();
+    ApplyReferencePanel();
+    ShowProblem(problem);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    BitBtn3->hide();
+    BitBtn5->show();
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+}
+
+void TForm1::BitBtn5Click() {
+    Label5->show();
+    const drill::CheckOutcome outcome = drill::CheckAnswer(state_, Edit1->text().toStdString());
+    if (outcome.correct) {
+        SetTextColour(Label3, kGreen);
+        SetLabelText(Label3, QString::fromUtf8(drill::kCorrectVerdict));
+        BitBtn6->hide();
+        BitBtn7->setText(QString::fromUtf8(drill::kNextCaptionAfterCorrect));
+        BitBtn5->hide();
+        BitBtn7->show();
+    } else {
+        Label4->show();
+        SetTextColour(Label3, kRed);
+        SetLabelText(Label3, QString::fromUtf8(drill::kWrongVerdict));
+        Edit2->show();
+        Edit2->setText(Text(outcome.correctAnswer));
+        BitBtn6->show();
+        BitBtn7->show();
+        BitBtn5->hide();
+    }
+    Edit1->setEnabled(false);
+}
+
+void TForm1::BitBtn6Click() {
+    Label5->show();
+    Label4->hide();
+    SetLabelText(Label3, QString());
+    BitBtn6->hide();
+    BitBtn7->hide();
+    Edit2->hide();
+    SetLabelText(Label6, QString());
+    SetLabelText(Label8, QString());
+    Edit1->clear();  // runs Edit1Change with the empty text
+    Panel1->show();
+    const drill::RepeatOutcome outcome = drill::RepeatProblem(state_, *draws_);
+    SetLabelText(Label5, Text(outcome.statusLine));
+    ShowProblem(outcome.problem);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    BitBtn3->hide();
+    BitBtn5->show();
+    BitBtn6->hide();
+    BitBtn7->hide();
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+}
+
+void TForm1::BitBtn7Click() {
+    Label5->show();
+    SetLabelText(Label3, QString());
+    SetLabelText(Label7, QString());
+    SetLabelText(Label6, QString());
+    SetLabelText(Label8, QString());
+    Label4->hide();
+    Edit2->hide();
+    BitBtn7->hide();
+    Edit1->clear();  // runs Edit1Change with the empty text
+    const drill::NextOutcome outcome = drill::NextProblem(state_, *draws_);
+    SetLabelText(Label5, Text(outcome.statusLine));
+    Panel2->show();
+    ApplyReferencePanel();
+    if (outcome.problem) ShowProblem(*outcome.problem);
+    BitBtn1->hide();
+    BitBtn2->hide();
+    BitBtn3->hide();
+    BitBtn5->show();
+    if (outcome.results) {
+        StringGrid1->show();
+        Panel1->hide();
+        BitBtn5->hide();
+        BitBtn6->hide();
+        BitBtn7->hide();
+        BitBtn1->show();
+        BitBtn2->show();
+        BitBtn3->show();
+        Label1->hide();
+        for (int r = 0; r < drill::kGridRows; ++r)
+            for (int c = 0; c < drill::kGridColumns; ++c)
+                if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(outcome.results->cells[r][c]));
+        Label5->show();
+        SetLabelText(Label5, Text(outcome.results->gradeLine));
+        Panel2->hide();
+    }
+    BitBtn6->hide();
+    BitBtn7->hide();
+    if (outcome.problem) {
+        Edit1->setEnabled(true);
+        Edit1->setFocus();
+    }
+}
+
+void TForm1::Edit1Change() {
+    const std::vector<aids::HintEffect> effects =
+        aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0);
+    for (const aids::HintEffect& effect : effects) {
+        switch (effect.kind) {
+            case aids::HintEffect::Kind::MessageBox: boxes_->Inform(this, Text(effect.text)); break;
+            case aids::HintEffect::Kind::ErrorBox: boxes_->Error(this, Text(effect.text)); break;
+            case aids::HintEffect::Kind::SetLabel6: SetLabelText(Label6, Text(effect.text)); break;
+            case aids::HintEffect::Kind::SetLabel8: SetLabelText(Label8, Text(effect.text)); break;
+            case aids::HintEffect::Kind::SetLabel6Left: Label6->move(effect.left, Label6->y()); break;
+        }
+    }
+}
+
+void TForm1::Timer1Timer() { drill::AdvanceTick(state_); }
+
+void TForm1::ShowProblem(const drill::ProblemView& problem) {
+    SetLabelText(Label1, Text(problem.prompt));
+    if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
+    SetLabelText(Label2, Text(problem.problem));
+}
+
+void TForm1::ApplyReferencePanel() {
+    if (const auto panel = aids::SetReferencePanel(state_)) {
+        // The tables separate their lines by a carriage return alone, which a
+        // label does not break at; it does at a line feed.
+        Label9->setText(Text(panel->text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        Panel2->resize(Panel2->width(), panel->height);
+        Label9->resize(Panel2->width() - 2, panel->height - 2);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The main window: its 24 controls and the handlers of their events. The
+// drill's rules live in drill/ and aids/; the handlers run them on the window's
+// DrillState and apply what they return to the controls.
+
+#include <QWidget>
+#include <memory>
+
+#include "drill/DrawSource.h"
+#include "drill/DrillState.h"
+#include "drill/Generators.h"
+
+class BackgroundPicture;
+class MessageBoxes;
+class Panel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class RadioGroup;
+class StringGrid;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // What tests and benchmarks may replace. The program itself uses the defaults:
+    // clock-seeded draws, modal boxes and the background picture.
+    struct Seams {
+        drill::DrawSource* draws = nullptr;
+        MessageBoxes* boxes = nullptr;
+        bool picture = true;
+    };
+
+    TForm1();
+    explicit TForm1(Seams seams);
+    ~TForm1() override;
+
+    const drill::DrillState& State() const { return state_; }
+
+    // The controls, in stacking order (the first lowest).
+    BackgroundPicture* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    Panel* Panel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    StringGrid* StringGrid1 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    Panel* Panel2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Event handlers.
+    void FormActivate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void Edit1Change();
+    void Timer1Timer();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void StartTest(int kind);
+    void ShowProblem(const drill::ProblemView& problem);
+    void ApplyReferencePanel();
+
+    drill::DrillState state_;
+    std::unique_ptr<drill::DrawSource> ownDraws_;
+    std::unique_ptr<MessageBoxes> ownBoxes_;
+    drill::DrawSource* draws_;
+    MessageBoxes* boxes_;
+    bool withPicture_;
+    bool activated_ = false;
+};

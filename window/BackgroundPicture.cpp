@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtGlobal>
 #include <QtMath>
 
@@ -10,7 +11,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
-#include <system_error>
+#include <memory>
 #include <utility>
 
 #include <jpeglib.h>
@@ -36,6 +37,8 @@ QSize ScaledJpegSize(QSize source, int scaleNumerator) {
 }
 
 namespace {
+
+constexpr int kBandRows = 64;  // see BackgroundPicture::paintEvent
 
 // libjpeg writes the bytes of QImage::Format_RGB32 (0xffRRGGBB in a native 32-bit word)
 // directly. The alpha variants are used because they promise 0xff in the fourth byte.
@@ -145,17 +148,26 @@ BackgroundPicture::BackgroundPicture(QWidget* parent, const QString& fileName)
     }
     if (!data_) return;  // no picture: the window's colour is painted
 
-    const QSize target = targetSize(devicePixelRatioF());
+    pendingRatio_ = devicePixelRatioF();
+    pendingTarget_ = targetSize(pendingRatio_);
     ++decodeCount_;
-    try {
-        pending_ = std::async(std::launch::async, [data = data_, size = size_, target] {
-            Decoded decoded;
-            decoded.image = DecodeJpeg(data, size, target, &decoded.source);
-            return decoded;
-        });
-    } catch (const std::system_error&) {
+    // The worker is a task of Qt's global thread pool. A smooth stretch started on a pool
+    // thread runs on that thread alone; started elsewhere, Qt would split it over more threads
+    // that it first has to start, which at start-up costs more than the stretch itself.
+    auto job = std::make_shared<std::packaged_task<Decoded()>>([data = data_, size = size_, target = pendingTarget_] {
+        Decoded decoded;
+        decoded.image = DecodeJpeg(data, size, target, &decoded.source);
+        if (!decoded.image.isNull() && !target.isEmpty())
+            decoded.scaled = decoded.image.size() == target
+                                 ? decoded.image
+                                 : decoded.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return decoded;
+    });
+    pending_ = job->get_future();
+    if (!QThreadPool::globalInstance()->tryStart([job] { (*job)(); })) {
+        pending_ = {};
         --decodeCount_;  // no thread to be had: decode here and now
-        decodeFor(target);
+        decodeFor(pendingTarget_);
     }
 }
 
@@ -191,15 +203,39 @@ void BackgroundPicture::paintEvent(QPaintEvent* event) {
         const QWidget* window = parentWidget();
         painter.fillRect(event->rect(), window->palette().color(window->backgroundRole()));
     } else {
-        painter.drawPixmap(0, 0, pixmap_);
+        // Qt's raster engine hands a copy of more than 96 rows to its thread pool. For a plain
+        // copy of pixels, waking the pool costs more than it saves, so the picture is copied in
+        // bands that the painting thread copies itself; only the area to be painted is copied.
+        for (const QRect& area : event->region()) {
+            for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+                painter.save();
+                painter.setClipRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)),
+                                    Qt::IntersectClip);
+                painter.drawPixmap(0, 0, pixmap_);
+                painter.restore();
+            }
+        }
     }
 }
 
 void BackgroundPicture::takePendingDecode() {
     if (!pending_.valid()) return;
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        const auto start = std::chrono::steady_clock::now();
+        pending_.wait();
+        waited_ += std::chrono::steady_clock::now() - start;
+    }
     Decoded decoded = pending_.get();
     decoded_ = std::move(decoded.image);
     sourceSize_ = decoded.source;
+    if (!decoded.scaled.isNull()) {
+        // The raster pixmap takes over the worker's pixels without copying them.
+        pixmap_ = QPixmap::fromImage(std::move(decoded.scaled));
+        pixmap_.setDevicePixelRatio(pendingRatio_);
+        pixmapTarget_ = pendingTarget_;
+        pixmapRatio_ = pendingRatio_;
+        ++rescaleCount_;
+    }
 }
 
 void BackgroundPicture::decodeFor(QSize target) {

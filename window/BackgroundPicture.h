@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <cstddef>
 #include <future>
 
@@ -32,8 +33,9 @@ QImage DecodeJpeg(const uchar* data, std::size_t size, QSize target, QSize* sour
 // creates it, first of the controls; it places itself at the bottom of the stacking order.
 //
 // The built-in JPEG is decoded at construction on a worker thread, sized for the parent as it
-// is then, so the decode overlaps the building of the other controls; the first paint waits
-// for it. The decoded picture is stretched (aspect not kept) once per size into a cached
+// is then, and stretched there to that size, so both overlap the building of the other
+// controls and the showing of the window; the first paint waits for them only if they are not
+// done yet. The decoded picture is stretched (aspect not kept) once per size into a cached
 // pixmap, so a repaint only draws it. The JPEG is decoded again, at a larger scale, only when
 // the widget outgrows what was decoded. If the picture cannot be read, the widget shows the
 // window's background colour.
@@ -41,14 +43,14 @@ class BackgroundPicture : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BackgroundPicture(QWidget* parent,
-                               const QString& fileName = QStringLiteral(":/background.jpg"));
+    explicit BackgroundPicture(QWidget* parent, const QString& fileName = QStringLiteral(":/background.jpg"));
     ~BackgroundPicture() override;
 
     // Bookkeeping, for tests and measurements.
     int decodeCount() const { return decodeCount_; }    // decodes started, at construction included
     int rescaleCount() const { return rescaleCount_; }  // pixmaps built for a new size
     QSize decodedSize();                                // device pixels; waits for a pending decode
+    std::chrono::nanoseconds waitedForWorker() const { return waited_; }  // in all, for the decode
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +58,8 @@ protected:
 
 private:
     struct Decoded {
-        QImage image;
+        QImage image;    // at the DCT scale
+        QImage scaled;   // stretched to the size the worker was given
         QSize source;
     };
 
@@ -71,6 +74,9 @@ private:
     std::size_t size_ = 0;
 
     std::future<Decoded> pending_;
+    QSize pendingTarget_;
+    qreal pendingRatio_ = 1;
+    std::chrono::nanoseconds waited_{0};
     QImage decoded_;
     QSize sourceSize_;
     QPixmap pixmap_;

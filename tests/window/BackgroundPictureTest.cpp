@@ -159,6 +159,40 @@ TEST_F(BackgroundPictureWidget, RescalesOncePerSizeAndDecodesAgainOnlyWhenOutgro
     }
 }
 
+// A repaint copies the picture only where it is asked to, in bands of rows: every pixel of the
+// area comes out as in the stretched picture, and nothing outside it is touched.
+TEST_F(BackgroundPictureWidget, APartialRepaintCopiesExactlyTheAreaAskedFor) {
+    BackgroundPicture picture(&window);
+    const QImage expected =
+        Decode(BuiltInPicture(), {810, 490}).scaled(810, 490, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ASSERT_FALSE(expected.isNull());
+    const QRgb untouched = qRgb(255, 0, 255);
+    struct Case {
+        const char* name;
+        QRegion area;
+    };
+    const std::vector<Case> cases = {
+        {"the whole picture", QRegion(0, 0, 810, 490)},
+        {"one row", QRegion(0, 200, 810, 1)},
+        {"across two band borders", QRegion(10, 63, 300, 66)},
+        {"two areas", QRegion(5, 5, 40, 130) + QRegion(600, 300, 200, 190)},
+        {"the last column and the last row", QRegion(809, 0, 1, 490) + QRegion(0, 489, 810, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage target(810, 490, QImage::Format_RGB32);
+        target.fill(untouched);
+        picture.render(&target, c.area.boundingRect().topLeft(), c.area);  // the area stays in place
+        int wrong = 0;
+        for (int y = 0; y < 490; ++y)
+            for (int x = 0; x < 810; ++x) {
+                const QRgb want = c.area.contains(QPoint(x, y)) ? expected.pixel(x, y) : untouched;
+                if (target.pixel(x, y) != want) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(BackgroundPictureWidget, WithoutAReadablePictureShowsTheWindowColour) {
     const QColor windowColour(0x12, 0x34, 0x56);
     QPalette palette = window.palette();

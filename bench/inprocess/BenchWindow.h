@@ -1,0 +1,118 @@
+#pragma once
+// The real main window on the offscreen platform, with draws from a fixed-seed generator and
+// message boxes recorded instead of shown, and the moves of a pupil that the benchmarks need.
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+#include "drill/DrawSource.h"
+#include "window/Controls.h"
+#include "window/MessageBoxes.h"
+#include "window/Unit1.h"
+
+namespace bench {
+
+// Draws that are the same in every run: the benchmarks see the same problems each time.
+class SeededDraws : public drill::DrawSource {
+public:
+    void Reseed() override {}
+    int Random(int n) override { return static_cast<int>(engine_() % static_cast<unsigned>(n)); }
+
+private:
+    std::mt19937 engine_{20240917};
+};
+
+class RecordingBoxes : public MessageBoxes {
+public:
+    void Inform(QWidget*, const QString& text) override {
+        ++count;
+        last = text;
+    }
+    void Error(QWidget*, const QString& text) override {
+        ++count;
+        last = text;
+    }
+    long count = 0;
+    QString last;
+};
+
+class BenchWindow {
+public:
+    // mode 0 is learning ("Mokomės"), 1 control ("Kontrolinis"); it is chosen before a start.
+    explicit BenchWindow(bool picture = false, int mode = 0)
+        : form(std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, picture})) {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) qFatal("the benchmark window did not become active");
+        if (mode != 0) form->RadioGroup1->Item(mode)->setChecked(true);
+        Settle();
+    }
+
+    const drill::DrillState& State() const { return form->State(); }
+    QString Expected() const { return QString::fromStdString(State().ExpectedAnswers[State().ProblemNo]); }
+
+    // Delivers what is pending, the repaint that the last change asked for among it.
+    static void Settle() { QCoreApplication::sendPostedEvents(); }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Brings a problem on screen that waits for an answer, starting test `kind` if need be.
+    void EnsureAnswering(int kind) {
+        while (!form->BitBtn5->isVisible()) {
+            if (form->BitBtn7->isVisible()) {
+                Click(form->BitBtn7);
+            } else {
+                Click(StartButton(kind));
+            }
+        }
+    }
+
+    void AnswerRight() {
+        form->Edit1->setText(Expected());
+        Click(form->BitBtn5);
+    }
+
+    void AnswerWrong() {
+        form->Edit1->setText(QStringLiteral("x"));
+        Click(form->BitBtn5);
+    }
+
+    // Finishes the running test, if any: the start buttons are shown.
+    void ToStartButtons() {
+        while (!form->BitBtn1->isVisible()) {
+            if (form->BitBtn5->isVisible()) {
+                AnswerRight();
+            } else {
+                Click(form->BitBtn7);
+            }
+        }
+    }
+
+    // Starts test `kind` afresh and answers rightly up to `position`, which is left on screen.
+    void ToPosition(int kind, int position) {
+        ToStartButtons();
+        Click(StartButton(kind));
+        while (State().ProblemNo < position) {
+            AnswerRight();
+            Click(form->BitBtn7);
+        }
+        Settle();
+    }
+
+    QPushButton* StartButton(int kind) const {
+        return kind == 1 ? form->BitBtn1 : kind == 2 ? form->BitBtn2 : form->BitBtn3;
+    }
+
+    SeededDraws draws;
+    RecordingBoxes boxes;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace bench

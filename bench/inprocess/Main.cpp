@@ -1,0 +1,18 @@
+// The in-process benchmarks: the picture, repaints and resizes, and the window's reactions,
+// all on the real window under Qt's offscreen platform.
+#include <QApplication>
+
+#include "Report.h"
+
+namespace bench {
+void RegisterPictureBenchmarks();
+void RegisterReactionBenchmarks();
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::RegisterPictureBenchmarks();
+    bench::RegisterReactionBenchmarks();
+    return bench::Main(argc, argv);
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure and each ratio:
+#   1. start-up to the first complete frame, whole processes started alternately: an empty
+#      window, the main window without its picture, and the program itself, under Qt's
+#      offscreen platform and under Xvfb (in a D-Bus session bus, as on a desktop);
+#   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, and
+#      the window's reactions, with repetitions in random interleaving.
+# Every ratio is taken between runs measured side by side in the same run, so a shared,
+# noisy machine weighs on both sides alike; still, run it when the machine is quiet (it
+# prints the load first). Builds first, into build/ or the folder given as $1.
+#   ROUNDS=N      start-up rounds (default 30)
+#   REPETITIONS=N in-process repetitions (default 20)
+#   FILTER=REGEX  only the in-process benchmarks that match
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+rounds=${ROUNDS:-30}
+repetitions=${REPETITIONS:-20}
+
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$build"
+bench="$build/bench"
+
+echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Xvfb on a free display; it writes the display's number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$(cat "$work/display")"
+
+probes=(empty="$bench/bench_start_empty" no_picture="$bench/bench_start_no_picture"
+        program="$bench/bench_start_program")
+startup() {  # platform, goal of program/empty
+    "$bench/startup_driver" --rounds "$rounds" --title "start-up to the first complete frame, $1" \
+        --ratio "program/empty:$2" --ratio no_picture/empty:0 --ratio program/no_picture:1.10 \
+        --rss program-empty:12 "${probes[@]}"
+}
+
+# One session bus for all, as a desktop has; without one Qt would try to start its own.
+export -f startup
+export bench rounds display
+probes_text=$(printf '%q ' "${probes[@]}")
+dbus-run-session -- bash -c "
+    set -euo pipefail
+    probes=($probes_text)
+    QT_QPA_PLATFORM=offscreen startup offscreen 2.2
+    DISPLAY=$display QT_QPA_PLATFORM=xcb startup Xvfb 1.8
+" 2> >(grep -v 'Failed to set fd limit' >&2)
+
+echo
+echo "== In-process benchmarks ($repetitions repetitions, random interleaving, offscreen)"
+"$bench/bench_inprocess" --benchmark_repetitions="$repetitions" ${FILTER:+--benchmark_filter="$FILTER"}

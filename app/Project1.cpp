@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Radiksa"));
+    // The name of the installed desktop entry, which a desktop matches to the window.
+    QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
     TForm1 form;
     form.show();
     form.activateWindow();

@@ -2,6 +2,7 @@
 # Makes the program's two pictures, which are committed in assets/:
 #   assets/background.jpg  1920 x 1080 baseline JFIF JPEG, a blue tunnel of 0/1 digits
 #   assets/icon.png        32 x 32, white "0" and "1" on a teal ground, 16-colour palette
+# (The desktop icons of the same design, in every size, come from scripts/make-icons.sh.)
 # Needs ImageMagick 6 (convert), awk and the Liberation fonts (fonts-liberation).
 # Run it from anywhere; it writes next to itself in ../assets. The output depends only on
 # this script, the ImageMagick/libjpeg versions and the fonts, so reruns give the same files.

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix with `cmake --install`, as a package does,
+# and checks what a desktop finds there: the program in bin/, the desktop entry, the AppStream
+# metainfo and the icons, each under its own name, and both files accepted by their validators.
+#
+# Usage: check_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+expected=(
+  bin/radiksa
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for n in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png"); done
+
+echo "Install tree ($prefix):"
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) | tee "$work/installed" | sed 's/^/  /'
+printf '%s\n' "${expected[@]}" | sort > "$work/expected"
+diff -u "$work/expected" "$work/installed" >&2 || fail "the install tree is not the expected one (- expected, + installed)"
+
+[[ -x $prefix/bin/radiksa ]] || fail "bin/radiksa is not executable"
+
+desktop=$prefix/share/applications/$app_id.desktop
+echo "desktop-file-validate $app_id.desktop:"
+if ! out=$(desktop-file-validate "$desktop" 2>&1) || [[ -n $out ]]; then
+  fail "desktop-file-validate: $out"
+else
+  echo "  no errors, warnings or hints"
+fi
+# The entry starts the installed program and shows the installed icon.
+grep -qx 'Exec=radiksa' "$desktop" || fail "the desktop entry does not run radiksa"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
+grep -qx 'Categories=Education;Math;Qt;' "$desktop" || fail "the desktop entry's categories"
+for key in 'Name' 'Name\[lt\]' 'Comment\[lt\]'; do
+  grep -q "^$key=." "$desktop" || fail "the desktop entry has no $key"
+done
+
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+# validate checks the file; validate-tree also that its desktop entry is installed beside it.
+for command in "validate --no-net $metainfo" "validate-tree --no-net $prefix"; do
+  echo "appstreamcli $command:"
+  # shellcheck disable=SC2086  # the words of the command
+  if ! out=$(appstreamcli $command 2>&1) || grep -qE '^\s*[EWI]: ' <<<"$out"; then
+    fail "appstreamcli $command: $out"
+  fi
+  sed 's/^/  /' <<<"$out" | grep -v '^\s*$'
+done
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $app_id.desktop"
+
+# Every PNG is of the size its folder names; the SVG is an SVG.
+for n in "${icon_sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${n}x${n}/apps/$app_id.png
+  [[ -f $png ]] || continue
+  file -b "$png" | grep -q "^PNG image data, $n x $n," || fail "$png is not a $n x $n PNG: $(file -b "$png")"
+done
+svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+[[ ! -f $svg ]] || file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "$svg is not an SVG"
+
+if ((failures > 0)); then
+  echo "$failures check(s) of the install tree failed" >&2
+  exit 1
+fi
+echo "the install tree is complete and both files validate"

@@ -12,6 +12,18 @@ packages=(
   fonts-liberation
   # headless runs
   xvfb xauth
+  # the fuzz targets (tests/fuzz/): clang and its libFuzzer and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
+  # the install tree's check: its validators
+  desktop-file-utils appstream file
+  # the end-to-end run: a private D-Bus session and accessibility bus, the tree read over
+  # AT-SPI, real key and mouse events, the Lithuanian letters on the keyboard, screenshots
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool x11-xserver-utils imagemagick
+  # the Debian package (cpack): its library dependencies
+  dpkg-dev
+  # the benchmarks (bench/): start-up under Xvfb in a session bus (both above), the start-up
+  # profile's instruction counts
+  dbus-daemon dbus-bin valgrind
 )
 
 missing=()

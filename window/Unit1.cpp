@@ -1,20 +1,24 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
+
+#include <system_error>
 
 #include "aids/LiveHint.h"
 #include "aids/ReferencePanel.h"
 #include "drill/ClockDrawSource.h"
 #include "drill/Flow.h"
+#include "window/Accessibility.h"
 #include "window/BackgroundPicture.h"
 #include "window/Controls.h"
+#include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
 
 namespace {
@@ -32,6 +36,27 @@ QFont PixelFont(const QString& family, int pixels) {
     QFont font(family);
     font.setPixelSize(pixels);
     return font;
+}
+
+// The 32-pixel icon of the window, with smaller and larger renderings of the same design for
+// title bars and task switchers, also at a high pixel density.
+QIcon WindowIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon.png"), QSize(32, 32));
+    for (int side : {16, 48, 64}) icon.addFile(QStringLiteral(":/icon-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
+
+// The toolkit fills its font database (fontconfig's set-up and the list of the system's fonts)
+// the first time any text is measured or drawn, which costs more than building all the
+// controls. A worker fills it while the controls are built and the window is shown; the
+// database is thread-safe, and the UI thread waits for it only if it needs a font sooner.
+std::future<void> FillFontDatabase() {
+    try {
+        return std::async(std::launch::async, [] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to be had: the first text fills it as usual
+    }
 }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -64,9 +89,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap glyph,
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, Glyph glyph,
                         QRect geometry) {
-    auto* button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
+    auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     // Enter and Space press the focused button.
@@ -87,6 +112,7 @@ TForm1::TForm1() : TForm1(Seams{}) {}
 
 TForm1::TForm1(Seams seams)
     : draws_(seams.draws), boxes_(seams.boxes), withPicture_(seams.picture) {
+    fontDatabase_ = FillFontDatabase();
     if (!draws_) {
         ownDraws_ = std::make_unique<drill::ClockDrawSource>();
         draws_ = ownDraws_.get();
@@ -95,9 +121,10 @@ TForm1::TForm1(Seams seams)
         ownBoxes_ = std::make_unique<ModalMessageBoxes>();
         boxes_ = ownBoxes_.get();
     }
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Radiksa"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(WindowIcon());
     setFont(PixelFont(kSans, 11));
     move(115, 124);
     resize(810, 490);
@@ -120,11 +147,11 @@ void TForm1::CreateControls() {
     SetBackground(Label5, palette().color(QPalette::Button));
 
     const QFont testButtonFont = PixelFont(kSans, 16);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), QStyle::SP_DialogYesButton, {40, 72, 177, 33});
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), Glyph::Tick, {40, 72, 177, 33});
     BitBtn1->setToolTip(QStringLiteral("(vertimas iš dešimtainės į kitas sistemas)"));
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), QStyle::SP_DialogYesButton, {248, 48, 177, 33});
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), Glyph::Tick, {248, 48, 177, 33});
     BitBtn2->setToolTip(QStringLiteral(" (vertimas iš kitų sistemų į dešimtainę)"));
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), QStyle::SP_DialogYesButton, {448, 16, 169, 33});
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), Glyph::Tick, {448, 16, 169, 33});
     BitBtn3->setToolTip(QStringLiteral(" (sudėtis ir daugyba dvejetainėje sistemoje)"));
     for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) {
         button->setFont(testButtonFont);
@@ -140,25 +167,33 @@ void TForm1::CreateControls() {
     Label2 = MakeLabel(Panel1, "Label2", 96, 64, 5, 24);
     Label3 = MakeLabel(Panel1, "Label3", 224, 128, 5, 24);
     Label4 = MakeLabel(Panel1, "Label4", 128, 24, 172, 24);
-    SetLabelText(Label4, QStringLiteral("Teisingas atsakymas"));
+    // Its stored size fits the text; measuring it here would load the fonts before the first paint.
+    Label4->setText(QStringLiteral("Teisingas atsakymas"));
     Label6 = MakeLabel(Panel1, "Label6", 16, 96, 4, 18);
     Label7 = MakeLabel(Panel1, "Label7", 8, 120, 5, 24);
     Label8 = MakeLabel(Panel1, "Label8", 496, 96, 4, 18);
     for (QLabel* hint : {Label6, Label8}) hint->setFont(PixelFont(kSans, 16));
     SetTextColour(Label7, kRed);
     Edit1 = MakeEdit(Panel1, "Edit1", {304, 56, 225, 32});
+    // The answer field keeps the toolkit's usual limit: a field holding a
+    // megabyte takes most of a second to lay out on every keystroke.
+    Edit1->setMaxLength(32767);
     Edit2 = MakeEdit(Panel1, "Edit2", {304, 16, 225, 32});
     Edit2->setEnabled(false);
+    // Names for screen readers: a label beside an edit field does not name it by itself.
+    Edit1->setAccessibleName(QStringLiteral("Atsakymas"));
+    Edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
 
-    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), QStyle::SP_DialogApplyButton, {272, 312, 105, 33});
-    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), QStyle::SP_BrowserReload, {136, 312, 113, 33});
+    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), Glyph::DoubleTick, {272, 312, 105, 33});
+    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), Glyph::Retry, {136, 312, 113, 33});
     BitBtn6->setToolTip(QStringLiteral("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"));
-    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), QStyle::SP_ArrowForward, {400, 312, 113, 33});
-    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), QStyle::SP_DialogCloseButton, {576, 448, 105, 41});
+    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), Glyph::Forward, {400, 312, 113, 33});
+    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), Glyph::Door, {576, 448, 105, 41});
 
     StringGrid1 = new StringGrid(drill::kGridColumns, drill::kGridRows, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(32, 112, 609, 281);
+    StringGrid1->setAccessibleName(QStringLiteral("Rezultatai"));
     const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
     for (int c = 0; c < drill::kGridColumns; ++c) StringGrid1->setColumnWidth(c, columnWidths[c]);
 
@@ -193,12 +228,21 @@ void TForm1::CreateControls() {
                              static_cast<QWidget*>(RadioGroup1->Item(1))})
         control->installEventFilter(this);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+    // An accelerator shows the press for 100 ms before the button clicks; a
+    // flow run in between (a second accelerator, a mouse click) may hide the
+    // button by then. A hidden button's flow does not fit the state, so its
+    // late click is dropped.
+    const auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            if (button->isVisible()) (this->*handler)();
+        });
+    };
+    onClick(BitBtn1, &TForm1::BitBtn1Click);
+    onClick(BitBtn2, &TForm1::BitBtn2Click);
+    onClick(BitBtn3, &TForm1::BitBtn3Click);
+    onClick(BitBtn5, &TForm1::BitBtn5Click);
+    onClick(BitBtn6, &TForm1::BitBtn6Click);
+    onClick(BitBtn7, &TForm1::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &QWidget::close);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 
@@ -209,7 +253,13 @@ void TForm1::CreateControls() {
 }
 
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !activated_) {
+    // The idle state belongs to the first activation. Under X11 the window is
+    // activated only after its first frame is drawn, which would flash every
+    // control for a frame; the first show, just before that frame, counts as
+    // the first activation too. Either way FormActivate runs once.
+    const bool firstShowOrActivation =
+        event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !event->spontaneous());
+    if (firstShowOrActivation && !activated_) {
         activated_ = true;
         FormActivate();
     }
@@ -298,7 +348,10 @@ void TForm1::BitBtn6Click() {
     Edit2->hide();
     SetLabelText(Label6, QString());
     SetLabelText(Label8, QString());
-    Edit1->clear();  // runs Edit1Change with the empty text
+    // Runs Edit1Change with the empty text. Setting the text, unlike clear(),
+    // also drops the field's undo history: Ctrl+Z cannot bring back the answer
+    // to an earlier problem, and the history does not grow all day.
+    Edit1->setText(QString());
     Panel1->show();
     const drill::RepeatOutcome outcome = drill::RepeatProblem(state_, *draws_);
     SetLabelText(Label5, Text(outcome.statusLine));
@@ -322,7 +375,10 @@ void TForm1::BitBtn7Click() {
     Label4->hide();
     Edit2->hide();
     BitBtn7->hide();
-    Edit1->clear();  // runs Edit1Change with the empty text
+    // Runs Edit1Change with the empty text. Setting the text, unlike clear(),
+    // also drops the field's undo history: Ctrl+Z cannot bring back the answer
+    // to an earlier problem, and the history does not grow all day.
+    Edit1->setText(QString());
     const drill::NextOutcome outcome = drill::NextProblem(state_, *draws_);
     SetLabelText(Label5, Text(outcome.statusLine));
     Panel2->show();

@@ -4,6 +4,7 @@
 // DrillState and apply what they return to the controls.
 
 #include <QWidget>
+#include <future>
 #include <memory>
 
 #include "drill/DrawSource.h"
@@ -90,5 +91,6 @@ private:
     drill::DrawSource* draws_;
     MessageBoxes* boxes_;
     bool withPicture_;
+    std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;
 };

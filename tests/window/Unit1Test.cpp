@@ -232,6 +232,8 @@ struct WholeTest {
     QStringList headings;
 };
 
+void PrintTo(const WholeTest& test, std::ostream* out) { *out << "test " << test.kind; }
+
 class WholeTestThroughTheWindow : public WindowFixture, public ::testing::WithParamInterface<WholeTest> {};
 
 TEST_P(WholeTestThroughTheWindow, EndsWithTheGridAndTheGrade) {

@@ -64,10 +64,17 @@ protected:
         Click(form->BitBtn5);
     }
     // Through the window system, so that shortcuts are looked up as for a real
-    // key. A button's shortcut shows the press for 100 ms before it clicks.
+    // key. A button's shortcut shows the press for 100 ms before it clicks: wait
+    // until no button is held down any more (a busy machine may take longer).
     void PressAlt(char letter) {
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(letter), Qt::AltModifier);
-        QTest::qWait(150);
+        const auto buttonsUp = [this] {
+            for (QPushButton* b : {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6,
+                                   form->BitBtn7, form->BitBtn8})
+                if (b->isDown()) return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(buttonsUp, 5000)) << "a button stayed down after Alt+" << letter;
     }
 
     // The buttons on screen, by name.

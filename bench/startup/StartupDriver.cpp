@@ -134,11 +134,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--title") {
             title = value();
         } else if (arg == "--ratio" || arg == "--rss") {
-            const std::string spec = value();
+            const std::string goalText = value();
             const char separator = arg == "--ratio" ? '/' : '-';
-            const std::size_t sep = spec.find(separator), colon = spec.find(':');
-            if (sep == std::string::npos || colon == std::string::npos || colon < sep) Fail("bad goal " + spec);
-            Goal goal{spec.substr(0, sep), spec.substr(sep + 1, colon - sep - 1), std::atof(spec.c_str() + colon + 1)};
+            const std::size_t sep = goalText.find(separator), colon = goalText.find(':');
+            if (sep == std::string::npos || colon == std::string::npos || colon < sep) Fail("bad goal " + goalText);
+            Goal goal{goalText.substr(0, sep), goalText.substr(sep + 1, colon - sep - 1), std::atof(goalText.c_str() + colon + 1)};
             (arg == "--ratio" ? ratioGoals : rssGoals).push_back(goal);
         } else if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             probes.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});

@@ -308,12 +308,8 @@ void TForm1::StartTest(int kind) {
     Panel2->show();
     ApplyReferencePanel();
     ShowProblem(problem);
-    BitBtn1->hide();
-    BitBtn2->hide();
-    BitBtn3->hide();
-    BitBtn5->show();
-    Edit1->setEnabled(true);
-    Edit1->setFocus();
+    AwaitCheck();
+    OfferAnswerField();
 }
 
 void TForm1::BitBtn5Click() {
@@ -348,22 +344,15 @@ void TForm1::BitBtn6Click() {
     Edit2->hide();
     SetLabelText(Label6, QString());
     SetLabelText(Label8, QString());
-    // Runs Edit1Change with the empty text. Setting the text, unlike clear(),
-    // also drops the field's undo history: Ctrl+Z cannot bring back the answer
-    // to an earlier problem, and the history does not grow all day.
-    Edit1->setText(QString());
+    ClearAnswerField();
     Panel1->show();
     const drill::RepeatOutcome outcome = drill::RepeatProblem(state_, *draws_);
     SetLabelText(Label5, Text(outcome.statusLine));
     ShowProblem(outcome.problem);
-    BitBtn1->hide();
-    BitBtn2->hide();
-    BitBtn3->hide();
-    BitBtn5->show();
+    AwaitCheck();
     BitBtn6->hide();
     BitBtn7->hide();
-    Edit1->setEnabled(true);
-    Edit1->setFocus();
+    OfferAnswerField();
 }
 
 void TForm1::BitBtn7Click() {
@@ -375,42 +364,53 @@ void TForm1::BitBtn7Click() {
     Label4->hide();
     Edit2->hide();
     BitBtn7->hide();
-    // Runs Edit1Change with the empty text. Setting the text, unlike clear(),
-    // also drops the field's undo history: Ctrl+Z cannot bring back the answer
-    // to an earlier problem, and the history does not grow all day.
-    Edit1->setText(QString());
+    ClearAnswerField();
     const drill::NextOutcome outcome = drill::NextProblem(state_, *draws_);
     SetLabelText(Label5, Text(outcome.statusLine));
     Panel2->show();
     ApplyReferencePanel();
     if (outcome.problem) ShowProblem(*outcome.problem);
+    AwaitCheck();
+    if (outcome.results) ShowResults(*outcome.results);
+    BitBtn6->hide();
+    BitBtn7->hide();
+    if (outcome.problem) OfferAnswerField();
+}
+
+// After a start, repeat or next: the start buttons give way to "&Tikrinti".
+void TForm1::AwaitCheck() {
     BitBtn1->hide();
     BitBtn2->hide();
     BitBtn3->hide();
     BitBtn5->show();
-    if (outcome.results) {
-        StringGrid1->show();
-        Panel1->hide();
-        BitBtn5->hide();
-        BitBtn6->hide();
-        BitBtn7->hide();
-        BitBtn1->show();
-        BitBtn2->show();
-        BitBtn3->show();
-        Label1->hide();
-        for (int r = 0; r < drill::kGridRows; ++r)
-            for (int c = 0; c < drill::kGridColumns; ++c)
-                if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(outcome.results->cells[r][c]));
-        Label5->show();
-        SetLabelText(Label5, Text(outcome.results->gradeLine));
-        Panel2->hide();
-    }
+}
+
+void TForm1::OfferAnswerField() {
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+}
+
+// Runs Edit1Change with the empty text. Setting the text, unlike clear(), also
+// drops the field's undo history: Ctrl+Z cannot bring back the answer to an
+// earlier problem, and the history does not grow all day.
+void TForm1::ClearAnswerField() { Edit1->setText(QString()); }
+
+void TForm1::ShowResults(const drill::ResultsView& results) {
+    StringGrid1->show();
+    Panel1->hide();
+    BitBtn5->hide();
     BitBtn6->hide();
     BitBtn7->hide();
-    if (outcome.problem) {
-        Edit1->setEnabled(true);
-        Edit1->setFocus();
-    }
+    BitBtn1->show();
+    BitBtn2->show();
+    BitBtn3->show();
+    Label1->hide();
+    for (int r = 0; r < drill::kGridRows; ++r)
+        for (int c = 0; c < drill::kGridColumns; ++c)
+            if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(results.cells[r][c]));
+    Label5->show();
+    SetLabelText(Label5, Text(results.gradeLine));
+    Panel2->hide();
 }
 
 void TForm1::Edit1Change() {

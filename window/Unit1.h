@@ -10,6 +10,7 @@
 #include "drill/DrawSource.h"
 #include "drill/DrillState.h"
 #include "drill/Generators.h"
+#include "drill/Results.h"
 
 class BackgroundPicture;
 class MessageBoxes;
@@ -83,6 +84,10 @@ private:
     void CreateControls();
     void StartTest(int kind);
     void ShowProblem(const drill::ProblemView& problem);
+    void AwaitCheck();
+    void OfferAnswerField();
+    void ClearAnswerField();
+    void ShowResults(const drill::ResultsView& results);
     void ApplyReferencePanel();
 
     drill::DrillState state_;

@@ -244,9 +244,16 @@ protected:
     void SendAccelerator(char letter, std::vector<QPushButton*>& pending) {
         QPushButton* target = AcceleratorOf(letter);
         const bool shown = target && Shows(target);
+        // On a slow run (sanitizers) the button's 100 ms timer may already have
+        // clicked it by the time the key has been delivered: that counts too.
+        int earlyClicks = 0;
+        QMetaObject::Connection counter;
+        if (target) counter = QObject::connect(target, &QPushButton::clicked, [&earlyClicks] { ++earlyClicks; });
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(letter), Qt::AltModifier);
+        QObject::disconnect(counter);
         if (shown) {
-            EXPECT_NE(PendingClick(target), 0) << "Alt+" << letter << " does not press its button\n" << Trail();
+            EXPECT_TRUE(PendingClick(target) != 0 || earlyClicks > 0)
+                << "Alt+" << letter << " does not press its button\n" << Trail();
             if (pending.empty() || pending.back() != target) pending.push_back(target);
         } else {
             ++tally_.deadShortcuts;

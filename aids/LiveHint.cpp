@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "drill/Bases.h"
 #include "drill/DigitString.h"
 #include "drill/IntegerText.h"
 
@@ -22,17 +23,6 @@ constexpr int kTest2Label6Left = 96;  // under Label2, where the problem's numbe
 // Test 1 at hexadecimal positions splits the typed text into at most this many
 // characters; a longer text gets no expansion.
 constexpr int kTypedChars = 20;
-
-constexpr const char* kHexBox = "Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.";
-
-const char* DigitBoxText(int base) {
-    switch (base) {
-        case 2: return "Dvejetainėje sistemoje skaitmenys mažesni už 2!";
-        case 4: return "Ketvirtainėje sistemoje skaitmenys mažesni už 4!";
-        case 8: return "Aštuntainėje sistemoje skaitmenys mažesni už 8!";
-        default: return "Devintainėje sistemoje skaitmenys mažesni už 9!";
-    }
-}
 
 // Twenty hexadecimal places reach 16^20 - 1, far beyond 64 bits.
 using Wide = unsigned __int128;
@@ -132,7 +122,9 @@ private:
 
 // Test 1, bases 2 to 9: the typed value's decimal digits read as digits of
 // base b.
-void DecimalDigitHint(drill::DrillState& state, std::string_view text, int base, Effects& effects) {
+void DecimalDigitHint(drill::DrillState& state, std::string_view text, const drill::BaseWords& words,
+                      Effects& effects) {
+    const int base = words.base;
     const std::optional<int32_t> typed = drill::ParseInt32(text);
     if (!typed) {
         effects.Error(text);
@@ -145,7 +137,7 @@ void DecimalDigitHint(drill::DrillState& state, std::string_view text, int base,
     for (int32_t v = *typed; v > 0; v /= 10) {
         const int32_t d = v % 10;
         state.TypedDigits[++n] = d;
-        if (d >= base) effects.Box(DigitBoxText(base));
+        if (d >= base) effects.Box(std::string(words.digitBox));
     }
 
     effects.Label6("");
@@ -161,7 +153,8 @@ void DecimalDigitHint(drill::DrillState& state, std::string_view text, int base,
 
 // Test 1, base 16: the typed text character by character, since letters are
 // digits here.
-void CharacterHint(std::string_view text, Effects& effects) {
+void CharacterHint(std::string_view text, const drill::BaseWords& words, Effects& effects) {
+    const std::string refusedBox(words.digitBox);
     // typedChars[k] is the k-th character from the end of the text.
     std::array<std::string_view, kTypedChars + 1> typedChars{};
     int n = 0;
@@ -178,7 +171,7 @@ void CharacterHint(std::string_view text, Effects& effects) {
     if (n > kTypedChars) {
         // More than TypedChars can hold: no expansion, and one box at most, so
         // that a long paste does not bury the pupil in boxes.
-        if (anyRefused) effects.Box(kHexBox);
+        if (anyRefused) effects.Box(refusedBox);
         return;
     }
 
@@ -190,7 +183,7 @@ void CharacterHint(std::string_view text, Effects& effects) {
     bool refused = true;
     for (int k = 1; k <= n; ++k) {
         refused = !IsHexDigit(typedChars[k]);
-        if (refused) effects.Box(kHexBox);
+        if (refused) effects.Box(refusedBox);
     }
     if (refused) return;
 
@@ -236,19 +229,20 @@ std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text
     if (text.empty()) effects.Label6("");
     if (!learningMode || text.empty()) return effects.Take();
 
-    const int base = drill::BaseOfPosition(state.ProblemNo);
+    const drill::BaseWords* words = drill::WordsAtPosition(state.ProblemNo);
     switch (state.TestKind) {
-        case 1:
+        case drill::kIntoBaseTest:
             effects.Label6Left(kTest1Label6Left);
-            if (base == 16) {
-                CharacterHint(text, effects);
-            } else if (base != 0) {
-                DecimalDigitHint(state, text, base, effects);
+            if (!words) break;
+            if (words->base == 16) {
+                CharacterHint(text, *words, effects);
+            } else {
+                DecimalDigitHint(state, text, *words, effects);
             }
             break;
-        case 2:
+        case drill::kFromBaseTest:
             effects.Label6Left(kTest2Label6Left);
-            if (base != 0) Test2Hint(state, text, base, effects);
+            if (words) Test2Hint(state, text, words->base, effects);
             break;
         default:
             break;  // test 3 and no test: no hint

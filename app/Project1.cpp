@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/AppInfo.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {

@@ -37,18 +37,12 @@ struct DrillState {
     OneBased<std::string, kTableSlots> GivenAnswers{};
 };
 
-// The base a position of tests 1 and 2 works in: 1-5 binary, 6 base 4, 7 octal,
-// 8 base 9, 9-10 hexadecimal. 0 for a position outside 1..10.
-constexpr int BaseOfPosition(int position) {
-    if (position >= 1 && position <= 5) return 2;
-    switch (position) {
-        case 6: return 4;
-        case 7: return 8;
-        case 8: return 9;
-        case 9:
-        case 10: return 16;
-        default: return 0;
-    }
-}
+// The tests, as TestKind numbers them; 0 before the first test of the run.
+enum TestKindNumber : int32_t {
+    kNoTest = 0,
+    kIntoBaseTest = 1,          // a decimal number into base 2, 4, 8, 9 or 16
+    kFromBaseTest = 2,          // a number of those bases into decimal
+    kBinaryArithmeticTest = 3,  // binary addition, then multiplication
+};
 
 }  // namespace drill

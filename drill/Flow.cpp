@@ -1,6 +1,9 @@
 #include "drill/Flow.h"
 
 #include <string>
+#include <utility>
+
+#include "drill/Invariant.h"
 
 namespace drill {
 
@@ -18,6 +21,15 @@ std::optional<ProblemView> Present(DrillState& s, DrawSource& draws, Occasion oc
     s.Attempts[s.ProblemNo] += 1;
     draws.Reseed();
     return DrawProblem(s, draws, occasion);
+}
+
+// The start and the repeat always present a problem: the start at position 1
+// of the test asked for, the repeat at the position on screen, since its
+// button is shown only there. Anything else is a fault in the program, which
+// must not go on as an empty problem that no answer can match.
+ProblemView Presented(std::optional<ProblemView> problem, const char* invariant) {
+    if (!problem) BrokenInvariant(invariant);
+    return std::move(*problem);
 }
 
 std::string RepeatStatusLine(const DrillState& s) {
@@ -43,15 +55,14 @@ ProblemView BeginTest(DrillState& s, DrawSource& draws, int kind) {
         s.ExpectedAnswers[p].clear();
         s.ShownNumbers[p].clear();
     }
-    // Position 1 always exists, so a start always presents a problem.
-    return Present(s, draws, Occasion::Start).value_or(ProblemView{});
+    return Presented(Present(s, draws, Occasion::Start), "a start presents position 1 of test 1, 2 or 3");
 }
 
 RepeatOutcome RepeatProblem(DrillState& s, DrawSource& draws) {
     s.RepeatCount += 1;
     RepeatOutcome out;
     out.statusLine = RepeatStatusLine(s);
-    out.problem = Present(s, draws, Occasion::Repeat).value_or(ProblemView{});
+    out.problem = Presented(Present(s, draws, Occasion::Repeat), "a repeat is offered only while a problem is on screen");
     return out;
 }
 
@@ -72,7 +83,7 @@ CheckOutcome CheckAnswer(DrillState& s, const std::string& typed) {
     out.correct = s.ExpectedAnswers[p] == s.GivenAnswers[p];
     // Test 1 shows the last conversion's text, which is its expected answer;
     // tests 2 and 3 show the stored expected answer.
-    out.correctAnswer = s.TestKind == 1 ? s.AnswerText : s.ExpectedAnswers[p];
+    out.correctAnswer = s.TestKind == kIntoBaseTest ? s.AnswerText : s.ExpectedAnswers[p];
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "drill/Bases.h"
 #include "drill/DigitString.h"
 
 namespace drill {
@@ -75,27 +76,6 @@ constexpr std::array<OperandRow, kPositions> kTest3Formulas{
     /* 10 */ OperandRow{Pair({2, 23, 2}, {3, 13, 13}), Pair({2, 13, 2}, {3, 13, 3}), Pair({2, 23, 2}, {3, 13, 13})},
 };
 
-// The base names in the prompts, by the base of the position.
-const char* Test1Prompt(int base) {
-    switch (base) {
-        case 2: return "Dešimtainį skaičių užrašykite dvejetaine sistema.";
-        case 4: return "Dešimtainį skaičių užrašykite ketvirtaine sistema.";
-        case 8: return "Dešimtainį skaičių užrašykite aštuntaine sistema.";
-        case 9: return "Dešimtainį skaičių užrašykite devintaine sistema.";
-        default: return "Dešimtainį skaičių užrašykite šešioliktaine sistema.";
-    }
-}
-
-const char* Test2Prompt(int base) {
-    switch (base) {
-        case 2: return "Dvejetainį skaičių užrašykite dešimtaine sistema.";
-        case 4: return "Ketvirtainį skaičių užrašykite dešimtaine sistema.";
-        case 8: return "Aštuntainį skaičių užrašykite dešimtaine sistema.";
-        case 9: return "Devintainį skaičių užrašykite dešimtaine sistema.";
-        default: return "Šešioliktainį skaičių užrašykite dešimtaine sistema.";
-    }
-}
-
 constexpr const char* kSumPrompt = "Sudėkite du dvejetainius skaičius.";
 constexpr const char* kProductPrompt = "Sudauginkite du dvejetainius skaičius.";
 
@@ -105,7 +85,7 @@ bool IsPosition(int p) { return p >= 1 && p <= kPositions; }
 
 }  // namespace
 
-const char* OperatorText(int position) { return position <= 5 ? " + " : " X "; }
+const char* OperatorText(int position) { return IsAdditionPosition(position) ? " + " : " X "; }
 
 std::optional<ProblemView> DrawTest1Problem(DrillState& s, DrawSource& draws, Occasion occasion) {
     const int p = s.ProblemNo;
@@ -119,10 +99,10 @@ std::optional<ProblemView> DrawTest1Problem(DrillState& s, DrawSource& draws, Oc
     for (int redraw = 0; s.CurrentNumber <= 0; ++redraw)
         s.CurrentNumber = redraw < kMaxRedraws ? Evaluate(f, draws, s.Tick) : 1;
 
-    const int base = BaseOfPosition(p);
-    ProblemView view{Test1Prompt(base), std::to_string(s.CurrentNumber), std::nullopt};
+    const BaseWords& words = *WordsAtPosition(p);
+    ProblemView view{std::string(words.intoBasePrompt), std::to_string(s.CurrentNumber), std::nullopt};
     s.ShownNumbers[p] = view.problem;
-    ToDigitString(s, s.CurrentNumber, base);
+    ToDigitString(s, s.CurrentNumber, words.base);
     s.ExpectedAnswers[p] = s.AnswerText;
     return view;
 }
@@ -133,11 +113,11 @@ std::optional<ProblemView> DrawTest2Problem(DrillState& s, DrawSource& draws, Oc
     const Formula& f = kTest2Formulas[p - 1][static_cast<int>(occasion)];
     s.CurrentNumber = Evaluate(f, draws, s.Tick);
 
-    const int base = BaseOfPosition(p);
+    const BaseWords& words = *WordsAtPosition(p);
     s.ExpectedAnswers[p] = std::to_string(s.CurrentNumber);
-    ToDigitString(s, s.CurrentNumber, base);
+    ToDigitString(s, s.CurrentNumber, words.base);
     s.ShownNumbers[p] = s.AnswerText;
-    return ProblemView{Test2Prompt(base), s.AnswerText, std::nullopt};
+    return ProblemView{std::string(words.fromBasePrompt), s.AnswerText, std::nullopt};
 }
 
 std::optional<ProblemView> DrawTest3Problem(DrillState& s, DrawSource& draws, Occasion occasion) {
@@ -153,21 +133,21 @@ std::optional<ProblemView> DrawTest3Problem(DrillState& s, DrawSource& draws, Oc
     s.ShownNumbers[p] = s.AnswerText;
 
     s.CurrentNumber = Evaluate(f.second, draws, s.Tick);
-    s.ResultValue = p <= 5 ? s.FirstOperand + s.CurrentNumber : s.FirstOperand * s.CurrentNumber;
+    s.ResultValue = IsAdditionPosition(p) ? s.FirstOperand + s.CurrentNumber : s.FirstOperand * s.CurrentNumber;
     ToDigitString(s, s.ResultValue, 2);
     s.ExpectedAnswers[p] = s.AnswerText;
     ToDigitString(s, s.CurrentNumber, 2);
     s.SecondOperands[p] = s.AnswerText;
 
-    return ProblemView{p <= 5 ? kSumPrompt : kProductPrompt,
+    return ProblemView{IsAdditionPosition(p) ? kSumPrompt : kProductPrompt,
                        s.ShownNumbers[p] + OperatorText(p) + s.SecondOperands[p], kExpressionLeft};
 }
 
 std::optional<ProblemView> DrawProblem(DrillState& state, DrawSource& draws, Occasion occasion) {
     switch (state.TestKind) {
-        case 1: return DrawTest1Problem(state, draws, occasion);
-        case 2: return DrawTest2Problem(state, draws, occasion);
-        case 3: return DrawTest3Problem(state, draws, occasion);
+        case kIntoBaseTest: return DrawTest1Problem(state, draws, occasion);
+        case kFromBaseTest: return DrawTest2Problem(state, draws, occasion);
+        case kBinaryArithmeticTest: return DrawTest3Problem(state, draws, occasion);
         default: return std::nullopt;
     }
 }

@@ -27,7 +27,11 @@ std::optional<ProblemView> DrawTest1Problem(DrillState& state, DrawSource& draws
 std::optional<ProblemView> DrawTest2Problem(DrillState& state, DrawSource& draws, Occasion occasion);
 std::optional<ProblemView> DrawTest3Problem(DrillState& state, DrawSource& draws, Occasion occasion);
 
-// " + " at the sum positions 1-5, " X " at the product positions 6-10.
+// Test 3 adds at positions 1-5 and multiplies at positions 6-10.
+inline constexpr int kLastAdditionPosition = 5;
+constexpr bool IsAdditionPosition(int position) { return position <= kLastAdditionPosition; }
+
+// " + " at the addition positions, " X " at the multiplication positions.
 const char* OperatorText(int position);
 
 // The generator of state.TestKind.

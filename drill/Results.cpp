@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drill/Bases.h"
 #include "drill/Generators.h"
 
 namespace drill {
@@ -15,27 +16,6 @@ constexpr Headings kTest2Headings{"", "Ne dešimtainis sk.", "Jūsų ats. - deš
                                   "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
 constexpr Headings kTest3Headings{"", "Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ",
                                   "Teisingas ats."};
-
-// Column 5 of tests 1 and 2, by the base of the row.
-const char* ConvertedTo(int base) {
-    switch (base) {
-        case 2: return "Į dvejetainę";
-        case 4: return "Į ketvirtainę";
-        case 8: return "Į aštuntainę";
-        case 9: return "Į devintainę";
-        default: return "Į šešioliktainę";
-    }
-}
-
-const char* ConvertedFrom(int base) {
-    switch (base) {
-        case 2: return "Iš dvejetainio";
-        case 4: return "Iš ketvirtainio";
-        case 8: return "Iš aštuntainio";
-        case 9: return "Iš devintainio";
-        default: return "Iš šešioliktainio";
-    }
-}
 
 // Penalty thresholds on the number of problems presented: each one passed
 // takes off its points, on top of the ones before it.
@@ -58,7 +38,9 @@ ResultsView ShowResults(DrillState& s) {
     ResultsView view;
     auto& cells = view.cells;
     const int kind = s.TestKind;
-    const Headings& headings = kind == 3 ? kTest3Headings : kind == 2 ? kTest2Headings : kTest1Headings;
+    const Headings& headings = kind == kBinaryArithmeticTest ? kTest3Headings
+                               : kind == kFromBaseTest       ? kTest2Headings
+                                                             : kTest1Headings;
     for (int c = 1; c < kGridColumns; ++c) cells[0][c] = headings[c];
 
     for (int r = 1; r <= kPositions; ++r) {
@@ -68,7 +50,7 @@ ResultsView ShowResults(DrillState& s) {
         if (correct) s.CorrectCount += 1;
         const std::string answer = s.GivenAnswers[r] + (correct ? " gerai" : " klaida");
         row[1] = s.ShownNumbers[r];
-        if (kind == 3) {
+        if (kind == kBinaryArithmeticTest) {
             row[2] = OperatorText(r);
             row[3] = s.SecondOperands[r];
             row[4] = answer;
@@ -77,7 +59,8 @@ ResultsView ShowResults(DrillState& s) {
             row[2] = answer;
             row[3] = s.ExpectedAnswers[r];
             row[4] = std::to_string(s.Attempts[r]);
-            row[5] = kind == 2 ? ConvertedFrom(BaseOfPosition(r)) : ConvertedTo(BaseOfPosition(r));
+            const BaseWords& words = *WordsAtPosition(r);
+            row[5] = kind == kFromBaseTest ? words.convertedFrom : words.convertedTo;
         }
     }
 

@@ -1,14 +1,14 @@
 // Start-up probe: the toolkit's floor. An empty window of the program's size and title,
 // opened the way the program opens its own.
 #include <QApplication>
+
+#include "app/AppInfo.h"
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Radiksa"));
-#ifdef RADIKSA_APP_ID
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-#endif
     QWidget form;
     form.setWindowTitle(QStringLiteral("Radiksa"));
     form.move(115, 124);

@@ -2,14 +2,14 @@
 // picture, opened the way the program opens it.
 #include <QApplication>
 
+#include "app/AppInfo.h"
+
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Radiksa"));
-#ifdef RADIKSA_APP_ID
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-#endif
     TForm1 form(TForm1::Seams{.picture = false});
     form.show();
     form.activateWindow();

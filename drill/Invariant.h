@@ -1,0 +1,9 @@
+#pragma once
+
+namespace drill {
+
+// Stops the program with a message naming the broken invariant. Only a fault
+// in the program itself can get here, never a pupil's input.
+[[noreturn]] void BrokenInvariant(const char* invariant);
+
+}  // namespace drill

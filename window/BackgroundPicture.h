@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -11,22 +12,7 @@
 #include <cstddef>
 #include <future>
 
-// The numerator M of the DCT scale M/8 at which libjpeg should decode a picture of `source`
-// pixels so that the result still covers `target` in both width and height: the smallest M in
-// 1..8 whose output (each side rounded up, as libjpeg does) is at least the target. A target
-// larger than the picture gets 8, the picture at its own size: decoding larger would only
-// make libjpeg do the stretching that the one smooth scale does anyway.
-int ChooseDctScaleNumerator(QSize source, QSize target);
-
-// The size of a picture decoded at scale M/8: each side of `source` times M/8, rounded up.
-QSize ScaledJpegSize(QSize source, int scaleNumerator);
-
-// Decodes a JPEG held in memory with libjpeg at the scale that ChooseDctScaleNumerator picks
-// for `target` (device pixels). The result is RGB32, at the scaled size, not yet stretched.
-// Returns a null image if the data are not a complete, valid JPEG (libjpeg's errors and
-// corrupt-data warnings alike). If `sourceSize` is given, it receives the picture's full size
-// whenever the header could be read.
-QImage DecodeJpeg(const uchar* data, std::size_t size, QSize target, QSize* sourceSize = nullptr);
+namespace window {
 
 // The picture behind all the other controls of the main window. It fills the parent's client
 // area and follows it by itself (it watches the parent's resize events), so the owner only
@@ -47,10 +33,10 @@ public:
     ~BackgroundPicture() override;
 
     // Bookkeeping, for tests and measurements.
-    int decodeCount() const { return decodeCount_; }    // decodes started, at construction included
-    int rescaleCount() const { return rescaleCount_; }  // pixmaps built for a new size
-    QSize decodedSize();                                // device pixels; waits for a pending decode
-    std::chrono::nanoseconds waitedForWorker() const { return waited_; }  // in all, for the decode
+    int DecodeCount() const { return decodeCount_; }    // decodes started, at construction included
+    int RescaleCount() const { return rescaleCount_; }  // pixmaps built for a new size
+    QSize DecodedSize();                                // device pixels; waits for a pending decode
+    std::chrono::nanoseconds WaitedForWorker() const { return waited_; }  // in all, for the decode
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,10 +49,10 @@ private:
         QSize source;
     };
 
-    void takePendingDecode();
-    void decodeFor(QSize target);
-    void preparePixmap(QSize target, qreal ratio);
-    QSize targetSize(qreal ratio) const;
+    void TakePendingDecode();
+    void DecodeFor(QSize target);
+    void PreparePixmap(QSize target, qreal ratio);
+    QSize TargetSize(qreal ratio) const;
 
     QFile file_;
     QByteArray copy_;  // the bytes, if the file cannot be mapped
@@ -85,3 +71,5 @@ private:
     int decodeCount_ = 0;
     int rescaleCount_ = 0;
 };
+
+}  // namespace window

@@ -1,10 +1,13 @@
 #include "window/Controls.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace window {
 
 Panel::Panel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -37,9 +40,7 @@ void RadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
 }
 
-QRadioButton* RadioGroup::Item(int index) const {
-    return static_cast<QRadioButton*>(buttons_->button(index));
-}
+QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_->button(index)); }
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent) {
     horizontalHeader()->hide();
@@ -65,3 +66,29 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(ro
 void StringGrid::SetCell(int column, int row, const QString& text) { item(row, column)->setText(text); }
 
 QString StringGrid::Cell(int column, int row) const { return item(row, column)->text(); }
+
+void StringGrid::MakeFirstResultCurrent() {
+    selectionModel()->setCurrentIndex(model()->index(1, 1), QItemSelectionModel::NoUpdate);
+}
+
+// QTableView would number the cell as if the hidden header sections were there too; the
+// events go out in the grid's own numbering instead.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus()) TellScreenReaders(current, QAccessible::Focus);
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    TellScreenReaders(selected.indexes().value(0), QAccessible::SelectionAdd);
+    TellScreenReaders(deselected.indexes().value(0), QAccessible::SelectionRemove);
+}
+
+void StringGrid::TellScreenReaders(const QModelIndex& index, int eventType) const {
+    if (!QAccessible::isActive() || !index.isValid()) return;
+    QAccessibleEvent event(const_cast<StringGrid*>(this), static_cast<QAccessible::Event>(eventType));
+    event.setChild(AccessibleIndex(index.column(), index.row()));
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace window

@@ -10,6 +10,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace window {
+
 class Panel : public QFrame {
     Q_OBJECT
 public:
@@ -35,10 +37,26 @@ private:
     QButtonGroup* buttons_;
 };
 
+// Screen readers see the grid as exactly its cells, headings included, with
+// no header sections of Qt's own (window/Accessibility.cpp); the grid tells
+// them which cell is current in that same numbering.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
     StringGrid(int columns, int rows, QWidget* parent);
     void SetCell(int column, int row, const QString& text);
     QString Cell(int column, int row) const;
+    // The first cell of the first row of results becomes the current one.
+    void MakeFirstResultCurrent();
+    // A cell's number among the grid's accessible children: row by row.
+    int AccessibleIndex(int column, int row) const { return row * columnCount() + column; }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    void TellScreenReaders(const QModelIndex& index, int eventType) const;
 };
+
+}  // namespace window

@@ -9,6 +9,8 @@
 #include <map>
 #include <tuple>
 
+namespace window {
+
 namespace {
 
 const QColor kGlyphGreen(0, 150, 0);
@@ -144,3 +146,5 @@ private:
 }  // namespace
 
 QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphEngine(glyph)); }
+
+}  // namespace window

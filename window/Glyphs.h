@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+namespace window {
+
 enum class Glyph {
     Tick,        // the start buttons
     DoubleTick,  // "&Tikrinti"
@@ -15,3 +17,5 @@ enum class Glyph {
 };
 
 QIcon GlyphIcon(Glyph glyph);
+
+}  // namespace window

@@ -1,6 +1,9 @@
 #include "window/MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace window {
 
 namespace {
 const QString kCaption = QStringLiteral("Radiksa");
@@ -8,6 +11,9 @@ const QString kCaption = QStringLiteral("Radiksa");
 void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // The button reads "OK" as the program has always shown it, also with Qt's own texts
+    // translated into Lithuanian.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 }  // namespace
@@ -19,3 +25,5 @@ void ModalMessageBoxes::Inform(QWidget* parent, const QString& text) {
 void ModalMessageBoxes::Error(QWidget* parent, const QString& text) {
     Show(parent, QMessageBox::Critical, text);
 }
+
+}  // namespace window

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace window {
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -21,3 +23,5 @@ public:
     void Inform(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
 };
+
+}  // namespace window

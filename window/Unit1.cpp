@@ -20,6 +20,12 @@
 #include "window/Controls.h"
 #include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
+#include "window/WindowStates.h"
+
+using window::Enabled;
+using window::Focus;
+using window::Shown;
+using window::WindowState;
 
 namespace {
 
@@ -89,9 +95,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, Glyph glyph,
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, window::Glyph glyph,
                         QRect geometry) {
-    auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
+    auto* button = new QPushButton(window::GlyphIcon(glyph), caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     // Enter and Space press the focused button.
@@ -110,60 +116,53 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
 
 TForm1::TForm1() : TForm1(Seams{}) {}
 
-TForm1::TForm1(Seams seams)
-    : draws_(seams.draws), boxes_(seams.boxes), withPicture_(seams.picture) {
+TForm1::TForm1(Seams seams) : draws_(seams.draws), boxes_(seams.boxes), withPicture_(seams.picture) {
     fontDatabase_ = FillFontDatabase();
     if (!draws_) {
         ownDraws_ = std::make_unique<drill::ClockDrawSource>();
         draws_ = ownDraws_.get();
     }
     if (!boxes_) {
-        ownBoxes_ = std::make_unique<ModalMessageBoxes>();
+        ownBoxes_ = std::make_unique<window::ModalMessageBoxes>();
         boxes_ = ownBoxes_.get();
     }
-    InstallAccessibleRoles();
+    window::InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Radiksa"));
     setWindowIcon(WindowIcon());
-    setFont(PixelFont(kSans, 11));
+    // The window opens where it was placed, not centred.
     move(115, 124);
     resize(810, 490);
+    // The default font, set before the controls so that they take it as they are made.
+    setFont(PixelFont(kSans, 11));
     CreateControls();
+    ApplyFonts();
+    ApplyColours();
+    NameForScreenReaders();
+    SetTabOrder();
+    InstallKeyFilters();
+    ConnectHandlers();
 }
 
 TForm1::~TForm1() = default;
 
+// The controls in stacking order, each where the layout puts it, with its texts.
 void TForm1::CreateControls() {
-    if (withPicture_) Image1 = new BackgroundPicture(this);
+    if (withPicture_) Image1 = new window::BackgroundPicture(this);
 
     Label1 = MakeLabel(this, "Label1", 40, 72, 8, 32);
-    Label1->setFont(PixelFont(kSans, 27));
-    SetTextColour(Label1, kGreen);
-    SetBackground(Label1, Qt::white);
-
     Label5 = MakeLabel(this, "Label5", 272, 448, 5, 24);
-    Label5->setFont(PixelFont(kSans, 19));
-    SetTextColour(Label5, kGreen);
-    SetBackground(Label5, palette().color(QPalette::Button));
 
-    const QFont testButtonFont = PixelFont(kSans, 16);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), Glyph::Tick, {40, 72, 177, 33});
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), window::Glyph::Tick, {40, 72, 177, 33});
     BitBtn1->setToolTip(QStringLiteral("(vertimas iš dešimtainės į kitas sistemas)"));
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), Glyph::Tick, {248, 48, 177, 33});
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), window::Glyph::Tick, {248, 48, 177, 33});
     BitBtn2->setToolTip(QStringLiteral(" (vertimas iš kitų sistemų į dešimtainę)"));
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), Glyph::Tick, {448, 16, 169, 33});
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), window::Glyph::Tick, {448, 16, 169, 33});
     BitBtn3->setToolTip(QStringLiteral(" (sudėtis ir daugyba dvejetainėje sistemoje)"));
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) {
-        button->setFont(testButtonFont);
-        SetTextColour(button, kNavy);
-    }
 
-    Panel1 = new Panel(QStringLiteral("="), this);
+    Panel1 = new window::Panel(QStringLiteral("="), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(48, 144, 561, 161);
-    Panel1->setFont(PixelFont(kSans, 19));
-    SetBackground(Panel1, Qt::white);
-
     Label2 = MakeLabel(Panel1, "Label2", 96, 64, 5, 24);
     Label3 = MakeLabel(Panel1, "Label3", 224, 128, 5, 24);
     Label4 = MakeLabel(Panel1, "Label4", 128, 24, 172, 24);
@@ -172,62 +171,88 @@ void TForm1::CreateControls() {
     Label6 = MakeLabel(Panel1, "Label6", 16, 96, 4, 18);
     Label7 = MakeLabel(Panel1, "Label7", 8, 120, 5, 24);
     Label8 = MakeLabel(Panel1, "Label8", 496, 96, 4, 18);
-    for (QLabel* hint : {Label6, Label8}) hint->setFont(PixelFont(kSans, 16));
-    SetTextColour(Label7, kRed);
     Edit1 = MakeEdit(Panel1, "Edit1", {304, 56, 225, 32});
     // The answer field keeps the toolkit's usual limit: a field holding a
     // megabyte takes most of a second to lay out on every keystroke.
     Edit1->setMaxLength(32767);
     Edit2 = MakeEdit(Panel1, "Edit2", {304, 16, 225, 32});
-    Edit2->setEnabled(false);
-    // Names for screen readers: a label beside an edit field does not name it by itself.
-    Edit1->setAccessibleName(QStringLiteral("Atsakymas"));
-    Edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
+    Edit2->setEnabled(false);  // it only displays the correct answer
 
-    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), Glyph::DoubleTick, {272, 312, 105, 33});
-    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), Glyph::Retry, {136, 312, 113, 33});
+    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), window::Glyph::DoubleTick, {272, 312, 105, 33});
+    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), window::Glyph::Retry, {136, 312, 113, 33});
     BitBtn6->setToolTip(QStringLiteral("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"));
-    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), Glyph::Forward, {400, 312, 113, 33});
-    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), Glyph::Door, {576, 448, 105, 41});
+    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), window::Glyph::Forward, {400, 312, 113, 33});
+    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), window::Glyph::Door, {576, 448, 105, 41});
 
-    StringGrid1 = new StringGrid(drill::kGridColumns, drill::kGridRows, this);
+    StringGrid1 = new window::StringGrid(drill::kGridColumns, drill::kGridRows, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(32, 112, 609, 281);
-    StringGrid1->setAccessibleName(QStringLiteral("Rezultatai"));
     const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
     for (int c = 0; c < drill::kGridColumns; ++c) StringGrid1->setColumnWidth(c, columnWidths[c]);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("Rėžimas"), {QStringLiteral("Mokomės"), QStringLiteral("Kontrolinis")}, this);
+    RadioGroup1 = new window::RadioGroup(QStringLiteral("Rėžimas"),
+                                         {QStringLiteral("Mokomės"), QStringLiteral("Kontrolinis")}, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(40, 0, 97, 57);
 
-    Panel2 = new Panel(QStringLiteral("Panel2"), this);
+    Panel2 = new window::Panel(QStringLiteral("Panel2"), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(630, 150, 170, 270);
     Label9 = MakeLabel(Panel2, "Label9", 1, 1, 168, 268);
-    Label9->setFont(PixelFont(kMono, 13));
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+}
+
+// The controls with a font of their own; every other control takes its parent's: the
+// window's, or Panel1's.
+void TForm1::ApplyFonts() {
+    Label1->setFont(PixelFont(kSans, 27));
+    Label5->setFont(PixelFont(kSans, 19));
+    for (QPushButton* start : {BitBtn1, BitBtn2, BitBtn3}) start->setFont(PixelFont(kSans, 16));
+    Panel1->setFont(PixelFont(kSans, 19));
+    for (QLabel* hint : {Label6, Label8}) hint->setFont(PixelFont(kSans, 16));
+    Label9->setFont(PixelFont(kMono, 13));
+}
+
+void TForm1::ApplyColours() {
+    SetTextColour(Label1, kGreen);
+    SetBackground(Label1, Qt::white);
+    SetTextColour(Label5, kGreen);
+    SetBackground(Label5, palette().color(QPalette::Button));
+    for (QPushButton* start : {BitBtn1, BitBtn2, BitBtn3}) SetTextColour(start, kNavy);
+    SetBackground(Panel1, Qt::white);
+    SetTextColour(Label7, kRed);
     SetBackground(Label9, palette().color(QPalette::Button));
+}
 
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BitBtn5);
-    setTabOrder(BitBtn5, BitBtn6);
-    setTabOrder(BitBtn6, BitBtn7);
-    setTabOrder(BitBtn7, BitBtn8);
-    setTabOrder(BitBtn8, StringGrid1);
-    setTabOrder(StringGrid1, RadioGroup1->Item(0));
-    setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
+// What a screen reader says of the controls beyond their captions and tooltips. A label
+// beside an edit field does not name it by itself, and a panel has no caption to read.
+void TForm1::NameForScreenReaders() {
+    Edit1->setAccessibleName(QStringLiteral("Atsakymas"));
+    Edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
+    StringGrid1->setAccessibleName(QStringLiteral("Rezultatai"));
+    Panel1->setAccessibleName(QStringLiteral("Sprendžiamas uždavinys"));
+    Panel2->setAccessibleName(QStringLiteral("Pagrindo laipsnių lentelė"));
+}
 
-    // Enter in a control that is not a button presses BitBtn1 while it is shown.
-    for (QWidget* control : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                             static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(RadioGroup1->Item(0)),
-                             static_cast<QWidget*>(RadioGroup1->Item(1))})
+void TForm1::SetTabOrder() {
+    QWidget* const order[] = {BitBtn1, BitBtn2, BitBtn3, Edit1, Edit2, BitBtn5, BitBtn6, BitBtn7,
+                              BitBtn8, StringGrid1, RadioGroup1->Item(0), RadioGroup1->Item(1)};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Enter in a control that is not a button presses BitBtn1 while it is shown, and Alt with a
+// letter never types into the answer field (see eventFilter).
+void TForm1::InstallKeyFilters() {
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, Edit2, StringGrid1, RadioGroup1->Item(0),
+                                                            RadioGroup1->Item(1)})
         control->installEventFilter(this);
+}
 
+void TForm1::ConnectHandlers() {
     // An accelerator shows the press for 100 ms before the button clicks; a
     // flow run in between (a second accelerator, a mouse click) may hide the
     // button by then. A hidden button's flow does not fit the state, so its
@@ -245,9 +270,6 @@ void TForm1::CreateControls() {
     onClick(BitBtn7, &TForm1::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &QWidget::close);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 }
@@ -282,112 +304,104 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::FormActivate() {
-    Label4->hide();
-    Label5->hide();
-    Edit2->hide();
-    Panel1->hide();
-    BitBtn5->hide();
-    BitBtn6->hide();
-    BitBtn7->hide();
-    StringGrid1->hide();
-    RadioGroup1->SetItemIndex(0);
-    Panel2->hide();
+// Applies a state's row of the table. Controls are shown and enabled first and the focus set
+// next; only then are the others hidden and disabled. Hiding or disabling the focused control
+// would otherwise let Qt pass the focus on to whichever control follows it in the tab order,
+// where Enter or Space would run a flow the pupil never chose.
+void TForm1::EnterState(WindowState state) {
+    const window::StateRow& row = window::RowOf(state);
+    const std::pair<QWidget*, Shown> shown[] = {
+        {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons}, {BitBtn3, row.startButtons},
+        {BitBtn5, row.check},        {BitBtn6, row.repeat},       {BitBtn7, row.next},
+        {Panel1, row.workingPanel},  {Panel2, row.referencePanel}, {Label1, row.prompt},
+        {Label4, row.correctAnswer}, {Edit2, row.correctAnswer},  {Label5, row.statusLine},
+        {StringGrid1, row.results},
+    };
+    const std::pair<QWidget*, Enabled> enabled[] = {{Edit1, row.answer}, {RadioGroup1, row.mode}};
+
+    for (const auto& [control, setting] : shown)
+        if (setting == Shown::Show) control->show();
+    for (const auto& [control, setting] : enabled)
+        if (setting == Enabled::Enable) control->setEnabled(true);
+
+    switch (row.focus) {
+        case Focus::BitBtn1: BitBtn1->setFocus(Qt::OtherFocusReason); break;
+        case Focus::Edit1: Edit1->setFocus(Qt::OtherFocusReason); break;
+        case Focus::BitBtn7: BitBtn7->setFocus(Qt::OtherFocusReason); break;
+        case Focus::StringGrid1:
+            StringGrid1->MakeFirstResultCurrent();
+            StringGrid1->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+
+    for (const auto& [control, setting] : shown)
+        if (setting == Shown::Hide) control->hide();
+    for (const auto& [control, setting] : enabled)
+        if (setting == Enabled::Disable) control->setEnabled(false);
 }
 
-void TForm1::BitBtn1Click() { StartTest(1); }
-void TForm1::BitBtn2Click() { StartTest(2); }
-void TForm1::BitBtn3Click() { StartTest(3); }
+void TForm1::FormActivate() {
+    EnterState(WindowState::Idle);
+    RadioGroup1->SetItemIndex(0);
+}
+
+void TForm1::BitBtn1Click() { StartTest(drill::kIntoBaseTest); }
+void TForm1::BitBtn2Click() { StartTest(drill::kFromBaseTest); }
+void TForm1::BitBtn3Click() { StartTest(drill::kBinaryArithmeticTest); }
 
 void TForm1::StartTest(int kind) {
-    RadioGroup1->setEnabled(false);
-    Panel1->show();
-    Label1->show();
-    StringGrid1->hide();
     const drill::ProblemView problem = drill::BeginTest(state_, *draws_, kind);
-    Panel2->show();
     ApplyReferencePanel();
     ShowProblem(problem);
-    AwaitCheck();
-    OfferAnswerField();
+    EnterState(WindowState::Answering);
 }
 
 void TForm1::BitBtn5Click() {
-    Label5->show();
     const drill::CheckOutcome outcome = drill::CheckAnswer(state_, Edit1->text().toStdString());
+    const QString verdict = QString::fromUtf8(outcome.correct ? drill::kCorrectVerdict : drill::kWrongVerdict);
+    SetTextColour(Label3, outcome.correct ? kGreen : kRed);
+    SetLabelText(Label3, verdict);
+    QString heard = verdict;
     if (outcome.correct) {
-        SetTextColour(Label3, kGreen);
-        SetLabelText(Label3, QString::fromUtf8(drill::kCorrectVerdict));
-        BitBtn6->hide();
         BitBtn7->setText(QString::fromUtf8(drill::kNextCaptionAfterCorrect));
-        BitBtn5->hide();
-        BitBtn7->show();
     } else {
-        Label4->show();
-        SetTextColour(Label3, kRed);
-        SetLabelText(Label3, QString::fromUtf8(drill::kWrongVerdict));
-        Edit2->show();
         Edit2->setText(Text(outcome.correctAnswer));
-        BitBtn6->show();
-        BitBtn7->show();
-        BitBtn5->hide();
+        heard += u' ' + Label4->text() + u' ' + Edit2->text();
     }
-    Edit1->setEnabled(false);
+    // The focus goes to BitBtn7 next: a screen reader reads the verdict there.
+    BitBtn7->setAccessibleDescription(heard);
+    EnterState(outcome.correct ? WindowState::JudgedCorrect : WindowState::JudgedWrong);
 }
 
 void TForm1::BitBtn6Click() {
-    Label5->show();
-    Label4->hide();
-    SetLabelText(Label3, QString());
-    BitBtn6->hide();
-    BitBtn7->hide();
-    Edit2->hide();
-    SetLabelText(Label6, QString());
-    SetLabelText(Label8, QString());
+    ClearWorkingLabels();
     ClearAnswerField();
-    Panel1->show();
     const drill::RepeatOutcome outcome = drill::RepeatProblem(state_, *draws_);
-    SetLabelText(Label5, Text(outcome.statusLine));
+    ShowStatusLine(outcome.statusLine);
     ShowProblem(outcome.problem);
-    AwaitCheck();
-    BitBtn6->hide();
-    BitBtn7->hide();
-    OfferAnswerField();
+    EnterState(WindowState::Answering);
 }
 
 void TForm1::BitBtn7Click() {
-    Label5->show();
-    SetLabelText(Label3, QString());
+    ClearWorkingLabels();
     SetLabelText(Label7, QString());
-    SetLabelText(Label6, QString());
-    SetLabelText(Label8, QString());
-    Label4->hide();
-    Edit2->hide();
-    BitBtn7->hide();
     ClearAnswerField();
     const drill::NextOutcome outcome = drill::NextProblem(state_, *draws_);
-    SetLabelText(Label5, Text(outcome.statusLine));
-    Panel2->show();
+    ShowStatusLine(outcome.statusLine);
     ApplyReferencePanel();
-    if (outcome.problem) ShowProblem(*outcome.problem);
-    AwaitCheck();
-    if (outcome.results) ShowResults(*outcome.results);
-    BitBtn6->hide();
-    BitBtn7->hide();
-    if (outcome.problem) OfferAnswerField();
+    if (outcome.problem) {
+        ShowProblem(*outcome.problem);
+        EnterState(WindowState::Answering);
+    } else if (outcome.results) {
+        ShowResults(*outcome.results);
+    }
 }
 
-// After a start, repeat or next: the start buttons give way to "&Tikrinti".
-void TForm1::AwaitCheck() {
-    BitBtn1->hide();
-    BitBtn2->hide();
-    BitBtn3->hide();
-    BitBtn5->show();
-}
-
-void TForm1::OfferAnswerField() {
-    Edit1->setEnabled(true);
-    Edit1->setFocus();
+// The verdict and the hints of the problem that is being replaced.
+void TForm1::ClearWorkingLabels() {
+    SetLabelText(Label3, QString());
+    SetLabelText(Label6, QString());
+    SetLabelText(Label8, QString());
 }
 
 // Runs Edit1Change with the empty text. Setting the text, unlike clear(), also
@@ -395,22 +409,26 @@ void TForm1::OfferAnswerField() {
 // earlier problem, and the history does not grow all day.
 void TForm1::ClearAnswerField() { Edit1->setText(QString()); }
 
+void TForm1::ShowStatusLine(const std::string& text) {
+    Label5->show();
+    SetLabelText(Label5, Text(text));
+}
+
+void TForm1::ShowProblem(const drill::ProblemView& problem) {
+    SetLabelText(Label1, Text(problem.prompt));
+    if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
+    SetLabelText(Label2, Text(problem.problem));
+    // A screen reader reads the answer field's description when the focus comes to it.
+    Edit1->setAccessibleDescription(Label1->text() + u' ' + Label2->text());
+}
+
 void TForm1::ShowResults(const drill::ResultsView& results) {
-    StringGrid1->show();
-    Panel1->hide();
-    BitBtn5->hide();
-    BitBtn6->hide();
-    BitBtn7->hide();
-    BitBtn1->show();
-    BitBtn2->show();
-    BitBtn3->show();
-    Label1->hide();
     for (int r = 0; r < drill::kGridRows; ++r)
         for (int c = 0; c < drill::kGridColumns; ++c)
             if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(results.cells[r][c]));
-    Label5->show();
     SetLabelText(Label5, Text(results.gradeLine));
-    Panel2->hide();
+    StringGrid1->setAccessibleDescription(Label5->text());
+    EnterState(WindowState::Results);
 }
 
 void TForm1::Edit1Change() {
@@ -428,12 +446,6 @@ void TForm1::Edit1Change() {
 }
 
 void TForm1::Timer1Timer() { drill::AdvanceTick(state_); }
-
-void TForm1::ShowProblem(const drill::ProblemView& problem) {
-    SetLabelText(Label1, Text(problem.prompt));
-    if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
-    SetLabelText(Label2, Text(problem.problem));
-}
 
 void TForm1::ApplyReferencePanel() {
     if (const auto panel = aids::SetReferencePanel(state_)) {

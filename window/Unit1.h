@@ -1,7 +1,8 @@
 #pragma once
 // The main window: its 24 controls and the handlers of their events. The
 // drill's rules live in drill/ and aids/; the handlers run them on the window's
-// DrillState and apply what they return to the controls.
+// DrillState, apply what they return to the controls and name the state the
+// window moves to (window/WindowStates.h).
 
 #include <QWidget>
 #include <future>
@@ -11,16 +12,20 @@
 #include "drill/DrillState.h"
 #include "drill/Generators.h"
 #include "drill/Results.h"
+#include "window/WindowStates.h"
 
-class BackgroundPicture;
-class MessageBoxes;
-class Panel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace window {
+class BackgroundPicture;
+class MessageBoxes;
+class Panel;
 class RadioGroup;
 class StringGrid;
+}  // namespace window
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -29,7 +34,7 @@ public:
     // clock-seeded draws, modal boxes and the background picture.
     struct Seams {
         drill::DrawSource* draws = nullptr;
-        MessageBoxes* boxes = nullptr;
+        window::MessageBoxes* boxes = nullptr;
         bool picture = true;
     };
 
@@ -40,13 +45,13 @@ public:
     const drill::DrillState& State() const { return state_; }
 
     // The controls, in stacking order (the first lowest).
-    BackgroundPicture* Image1 = nullptr;
+    window::BackgroundPicture* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn3 = nullptr;
-    Panel* Panel1 = nullptr;
+    window::Panel* Panel1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
@@ -59,9 +64,9 @@ public:
     QPushButton* BitBtn6 = nullptr;
     QPushButton* BitBtn7 = nullptr;
     QPushButton* BitBtn8 = nullptr;
-    StringGrid* StringGrid1 = nullptr;
-    RadioGroup* RadioGroup1 = nullptr;
-    Panel* Panel2 = nullptr;
+    window::StringGrid* StringGrid1 = nullptr;
+    window::RadioGroup* RadioGroup1 = nullptr;
+    window::Panel* Panel2 = nullptr;
     QLabel* Label9 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -81,20 +86,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Building the window, one concern each.
     void CreateControls();
+    void ApplyFonts();
+    void ApplyColours();
+    void NameForScreenReaders();
+    void SetTabOrder();
+    void InstallKeyFilters();
+    void ConnectHandlers();
+
+    // What the flows share.
+    void EnterState(window::WindowState state);
     void StartTest(int kind);
     void ShowProblem(const drill::ProblemView& problem);
-    void AwaitCheck();
-    void OfferAnswerField();
+    void ShowStatusLine(const std::string& text);
+    void ClearWorkingLabels();
     void ClearAnswerField();
     void ShowResults(const drill::ResultsView& results);
     void ApplyReferencePanel();
 
     drill::DrillState state_;
     std::unique_ptr<drill::DrawSource> ownDraws_;
-    std::unique_ptr<MessageBoxes> ownBoxes_;
+    std::unique_ptr<window::MessageBoxes> ownBoxes_;
     drill::DrawSource* draws_;
-    MessageBoxes* boxes_;
+    window::MessageBoxes* boxes_;
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;

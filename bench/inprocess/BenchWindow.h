@@ -10,38 +10,13 @@
 #include <QTest>
 
 #include <memory>
-#include <random>
 
-#include "drill/DrawSource.h"
+#include "support/RecordingBoxes.h"
+#include "support/SeededDraws.h"
 #include "window/Controls.h"
-#include "window/MessageBoxes.h"
 #include "window/Unit1.h"
 
 namespace bench {
-
-// Draws that are the same in every run: the benchmarks see the same problems each time.
-class SeededDraws : public drill::DrawSource {
-public:
-    void Reseed() override {}
-    int Random(int n) override { return static_cast<int>(engine_() % static_cast<unsigned>(n)); }
-
-private:
-    std::mt19937 engine_{20240917};
-};
-
-class RecordingBoxes : public MessageBoxes {
-public:
-    void Inform(QWidget*, const QString& text) override {
-        ++count;
-        last = text;
-    }
-    void Error(QWidget*, const QString& text) override {
-        ++count;
-        last = text;
-    }
-    long count = 0;
-    QString last;
-};
 
 class BenchWindow {
 public:
@@ -110,7 +85,8 @@ public:
         return kind == 1 ? form->BitBtn1 : kind == 2 ? form->BitBtn2 : form->BitBtn3;
     }
 
-    SeededDraws draws;
+    // Draws that are the same in every run: the benchmarks see the same problems each time.
+    SeededDraws draws{20240917};
     RecordingBoxes boxes;
     std::unique_ptr<TForm1> form;
 };

@@ -14,8 +14,11 @@
 #include "BenchWindow.h"
 #include "Report.h"
 #include "window/BackgroundPicture.h"
+#include "window/JpegDecoder.h"
 
 namespace bench {
+
+using window::DecodeJpeg;
 
 namespace {
 
@@ -91,16 +94,16 @@ void Repaint(benchmark::State& state, bool picture) {
 void ResizeAndRepaint(benchmark::State& state) {
     BenchWindow w(true);
     RepaintEverything(*w.form);
-    const int decodes = w.form->Image1->decodeCount(), rescales = w.form->Image1->rescaleCount();
+    const int decodes = w.form->Image1->DecodeCount(), rescales = w.form->Image1->RescaleCount();
     bool wider = false;
     for (auto _ : state) {
         wider = !wider;
         w.form->resize(wider ? QSize(830, 500) : kWindowSize);
         RepaintEverything(*w.form);
     }
-    state.counters["decodes"] = benchmark::Counter(w.form->Image1->decodeCount() - decodes, benchmark::Counter::kAvgIterations);
+    state.counters["decodes"] = benchmark::Counter(w.form->Image1->DecodeCount() - decodes, benchmark::Counter::kAvgIterations);
     state.counters["rescales"] =
-        benchmark::Counter(w.form->Image1->rescaleCount() - rescales, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(w.form->Image1->RescaleCount() - rescales, benchmark::Counter::kAvgIterations);
 }
 
 // A new window, built, shown and painted once in this process (fonts and code already warm):
@@ -112,7 +115,7 @@ void NewWindow(benchmark::State& state, bool picture) {
         BenchWindow w(picture);
         RepaintEverything(*w.form);
         if (picture)
-            waitedMs += std::chrono::duration<double, std::milli>(w.form->Image1->waitedForWorker()).count();
+            waitedMs += std::chrono::duration<double, std::milli>(w.form->Image1->WaitedForWorker()).count();
         state.PauseTiming();
         w.form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -158,7 +158,7 @@ void Hint(benchmark::State& state, const HintCase& c) {
             w.form->Edit1->setText(QString::fromLatin1(c.before));
             w.form->Edit1->end(false);
             BenchWindow::Settle();
-            boxes -= w.boxes.count;
+            w.boxes.Clear();
         },
         [&] {
             // Lower-case letters: the key code is the capital, the text the small letter.
@@ -168,7 +168,7 @@ void Hint(benchmark::State& state, const HintCase& c) {
             else
                 QTest::keyClick(w.form->Edit1, c.key);
             BenchWindow::Settle();
-            boxes += w.boxes.count;
+            boxes += static_cast<long>(w.boxes.boxes.size());
         });
     CountBoxes(state, 0, boxes);
 }
@@ -205,11 +205,11 @@ void Paste(benchmark::State& state, const PasteCase& c) {
         [&] {
             w.form->Edit1->clear();
             BenchWindow::Settle();
-            boxes -= w.boxes.count;
+            w.boxes.Clear();
         },
         [&] {
             w.form->Edit1->setText(paste);  // the hint has run when this returns
-            boxes += w.boxes.count;
+            boxes += static_cast<long>(w.boxes.boxes.size());
         });
     CountBoxes(state, 0, boxes);
     state.counters["chars kept"] = static_cast<double>(w.form->Edit1->text().size());

@@ -99,9 +99,9 @@ private:
         std::printf("first-frame-ns %lld\n", ns);
         // How long the first paint waited for the picture's worker: zero if the decode was
         // done while the controls were built and the window shown.
-        if (const auto* picture = window->findChild<BackgroundPicture*>())
+        if (const auto* picture = window->findChild<window::BackgroundPicture*>())
             std::printf("extra picture-wait-ms %.3f\n",
-                        std::chrono::duration<double, std::milli>(picture->waitedForWorker()).count());
+                        std::chrono::duration<double, std::milli>(picture->WaitedForWorker()).count());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

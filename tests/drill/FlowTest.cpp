@@ -134,6 +134,20 @@ TEST_F(FlowTest, Test2ShowsTheStoredAnswerNotTheLastConversion) {
     EXPECT_EQ(drill::CheckAnswer(state, "").correctAnswer, state.ExpectedAnswers[1]);
 }
 
+// Test 3's last conversion is the second operand; the answer shown is the sum or product.
+TEST_F(FlowTest, Test3ShowsTheStoredResultNotTheSecondOperand) {
+    for (int p = 1; p <= 10; ++p) {
+        if (p == 1) {
+            drill::BeginTest(state, draws, 3);
+        } else {
+            drill::NextProblem(state, draws);
+        }
+        ASSERT_NE(state.AnswerText, state.ExpectedAnswers[p]) << "position " << p;
+        const drill::CheckOutcome outcome = drill::CheckAnswer(state, "x");
+        EXPECT_EQ(outcome.correctAnswer, state.ExpectedAnswers[p]) << "position " << p;
+    }
+}
+
 TEST(Tick, RunsFromOneToTwoHundredAndWraps) {
     DrillState s;
     EXPECT_EQ(s.Tick, 0);

@@ -6,23 +6,16 @@
 #include <charconv>
 #include <string>
 
+#include "support/ReferenceAnswers.h"
 #include "support/ScriptedDraws.h"
 
 using drill::DrillState;
 using drill::Occasion;
+using reference::InBase;
 
 namespace {
 
 constexpr Occasion S = Occasion::Start, R = Occasion::Repeat, N = Occasion::Next;
-
-// An oracle independent of ToDigitString.
-std::string InBase(int value, int base) {
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, base).ptr;
-    std::string text(buffer, end);
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 int FromBinary(const std::string& text) { return std::stoi(text, nullptr, 2); }
 
@@ -91,7 +84,7 @@ class SingleNumberGenerators : public ::testing::TestWithParam<SingleRow> {};
 TEST_P(SingleNumberGenerators, RangeEndsAndWhatIsStored) {
     const SingleRow row = GetParam();
     const int p = row.position;
-    const int base = drill::BaseOfPosition(p);
+    const int base = reference::BaseOfPosition(p);
     for (const auto& [draw, tick, number] : {std::tuple{0, 0, row.smallest}, std::tuple{row.range - 1, 16, row.largest},
                                             std::tuple{0, 17, row.smallest}}) {
         DrillState s = AtPosition(row.kind, p, tick);

@@ -35,4 +35,18 @@ TEST(NotAnIntegerMessage, QuotesTheRefusedTextAndShortensLongOnes) {
     EXPECT_EQ(cut.find("ž…"), cut.size() - std::string("ž…' is not a valid integer value.").size());
 }
 
+// The box quotes up to 200 bytes whole; "…" marks a text that was really cut.
+TEST(NotAnIntegerMessage, CutsOnlyPastTwoHundredBytes) {
+    const struct {
+        std::size_t bytes;
+        std::size_t quoted;
+        bool cut;
+    } rows[] = {{199, 199, false}, {200, 200, false}, {201, 200, true}};
+    for (const auto& row : rows) {
+        const std::string message = drill::NotAnIntegerMessage(std::string(row.bytes, '7'));
+        const std::string tail = std::string(row.cut ? "…" : "") + "' is not a valid integer value.";
+        EXPECT_EQ(message, "'" + std::string(row.quoted, '7') + tail) << row.bytes << " bytes";
+    }
+}
+
 }  // namespace

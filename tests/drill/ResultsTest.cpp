@@ -44,11 +44,30 @@ TEST_P(Grades, PenaltyAndGradeLine) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Grades,
                          ::testing::Values(GradeRow{10, 0, "Pažymys  10", 10}, GradeRow{10, 3, "Pažymys  10", 10},
-                                           GradeRow{10, 4, "Pažymys  9", 9}, GradeRow{10, 7, "Pažymys  7", 7},
+                                           GradeRow{10, 4, "Pažymys  9", 9}, GradeRow{10, 6, "Pažymys  9", 9},
+                                           GradeRow{10, 7, "Pažymys  7", 7}, GradeRow{10, 9, "Pažymys  7", 7},
                                            GradeRow{10, 10, "Pažymys  4", 4}, GradeRow{1, 0, "Pažymys  2", 1},
                                            GradeRow{0, 0, "Pažymys  1", 0}, GradeRow{2, 4, "Pažymys  2", 1},
                                            // Below zero: the lowest grade, not the stale status line.
                                            GradeRow{3, 10, "Pažymys  1", -3}, GradeRow{0, 4, "Pažymys  1", -1}));
+
+// Results computed again on the state an earlier test left: only the new test's problems
+// count, and its attempts from scratch.
+TEST(Results, ASecondTestIsGradedOnItsOwnAttempts) {
+    DrillState s = Finished(1, 10, 6);
+    drill::ShowResults(s);
+    ASSERT_EQ(s.TotalAttempts, 16);
+    ASSERT_EQ(s.CorrectCount, 9);
+
+    // The next test: no repetition at all.
+    s.CorrectCount = 0;
+    s.RepeatCount = 0;
+    for (int p = 1; p <= 10; ++p) s.Attempts[p] = 1;
+    const drill::ResultsView view = drill::ShowResults(s);
+    EXPECT_EQ(s.TotalAttempts, 10);
+    EXPECT_EQ(s.CorrectCount, 10);
+    EXPECT_EQ(view.gradeLine, "Pažymys  10");
+}
 
 TEST(ResultsGrid, Test1Layout) {
     DrillState s = Finished(1, 4, 1);

@@ -19,6 +19,7 @@
 #include "aids/LiveHint.h"
 #include "drill/DigitString.h"
 #include "drill/IntegerText.h"
+#include "support/ReferenceAnswers.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ using fuzz::Require;
 
 constexpr int kKinds[] = {1, 1, 1, 2, 2, 3, 0, 7};
 constexpr std::string_view kHexBox = "Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.";
-
-// The base of a position, as the pupil learns it: 1-5 binary, then 4, 8, 9,
-// and hexadecimal at 9 and 10.
-int Base(int position) {
-    constexpr int kByPosition[] = {0, 2, 2, 2, 2, 2, 4, 8, 9, 16, 16};
-    return position >= 1 && position <= 10 ? kByPosition[position] : 0;
-}
 
 std::string_view DigitBox(int base) {
     switch (base) {
@@ -231,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::vector<HintEffect> effects = aids::LiveHint(s, text, learning);
     guarded->CheckGuards();
 
-    const int base = Base(position);
+    const int base = reference::BaseOfPosition(position);
     const bool decimalPath = learning && kind == 1 && base != 0 && base != 16 && !text.empty();
     const bool test2Path = learning && kind == 2 && base != 0 && !text.empty();
     fuzz::RequireUnchangedExcept(before, s, {.typedDigits = decimalPath, .digits = test2Path, .answerText = test2Path});

@@ -46,8 +46,8 @@ TEST_F(AccessibilityTest, EveryControlHasARoleAndAName) {
         {form->RadioGroup1->Item(0), QAccessible::RadioButton, "Mokomės", "", ""},
         {form->RadioGroup1->Item(1), QAccessible::RadioButton, "Kontrolinis", "", ""},
         {form->Label4, QAccessible::StaticText, "Teisingas atsakymas", "", ""},
-        {form->Panel1, QAccessible::Pane, "", "", ""},
-        {form->Panel2, QAccessible::Pane, "", "", ""},
+        {form->Panel1, QAccessible::Pane, "Sprendžiamas uždavinys", "", ""},
+        {form->Panel2, QAccessible::Pane, "Pagrindo laipsnių lentelė", "", ""},
     };
     for (const Told& t : told) {
         SCOPED_TRACE(t.control->objectName().toStdString());
@@ -127,13 +127,30 @@ TEST_F(AccessibilityTest, AWholeTestThroughTheAccessibleInterfaces) {
 
     EXPECT_EQ(Name(form->Label5), "Pažymys  9");
     EXPECT_FALSE(Invisible(form->StringGrid1));
-    QAccessibleTableInterface* table = Accessible(form->StringGrid1)->tableInterface();
+    // Exactly the grid's cells, headings included, and nothing of Qt's hidden header sections.
+    QAccessibleInterface* grid = Accessible(form->StringGrid1);
+    QAccessibleTableInterface* table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 11);
     ASSERT_EQ(table->columnCount(), 6);
+    ASSERT_EQ(grid->childCount(), 66);
     for (int r = 0; r < 11; ++r)
-        for (int c = 0; c < 6; ++c)
-            EXPECT_EQ(table->cellAt(r, c)->text(QAccessible::Name), form->StringGrid1->Cell(c, r)) << r << ',' << c;
+        for (int c = 0; c < 6; ++c) {
+            QAccessibleInterface* cell = table->cellAt(r, c);
+            EXPECT_EQ(cell->text(QAccessible::Name), form->StringGrid1->Cell(c, r)) << r << ',' << c;
+            EXPECT_EQ(grid->child(r * 6 + c), cell) << r << ',' << c;
+            EXPECT_EQ(grid->indexOfChild(cell), r * 6 + c) << r << ',' << c;
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_FALSE(cell->state().invisible);
+        }
+    // A screen reader lands on the first answer, and hears which column and row it is in.
+    QAccessibleInterface* focused = grid->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused, table->cellAt(1, 1));
+    auto* first = static_cast<QAccessibleTableCellInterface*>(focused->interface_cast(QAccessible::TableCellInterface));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->columnHeaderCells().value(0)->text(QAccessible::Name), "Dešimtainis sk.");
+    EXPECT_EQ(first->rowHeaderCells().value(0)->text(QAccessible::Name), "1.");
     EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), given[2] + " klaida");
     EXPECT_EQ(table->cellAt(4, 2)->text(QAccessible::Name), given[3] + " gerai");
 }

@@ -1,4 +1,5 @@
 #include "window/BackgroundPicture.h"
+#include "window/JpegDecoder.h"
 
 #include <QColor>
 #include <QFile>
@@ -10,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using window::BackgroundPicture;
+using window::ChooseDctScaleNumerator;
+using window::DecodeJpeg;
+using window::ScaledJpegSize;
 
 namespace {
 
@@ -125,14 +131,14 @@ TEST_F(BackgroundPictureWidget, FirstPaintShowsThePictureStretchedToTheWindow) {
     const QImage expected =
         Decode(BuiltInPicture(), {810, 490}).scaled(810, 490, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_TRUE(painted == expected);
-    EXPECT_EQ(picture.decodeCount(), 1);
-    EXPECT_EQ(picture.rescaleCount(), 1);
+    EXPECT_EQ(picture.DecodeCount(), 1);
+    EXPECT_EQ(picture.RescaleCount(), 1);
 }
 
 TEST_F(BackgroundPictureWidget, RescalesOncePerSizeAndDecodesAgainOnlyWhenOutgrown) {
     BackgroundPicture picture(&window);
     picture.grab();
-    ASSERT_EQ(picture.decodedSize(), QSize(960, 540));
+    ASSERT_EQ(picture.DecodedSize(), QSize(960, 540));
 
     struct Step {
         QSize window;
@@ -153,9 +159,9 @@ TEST_F(BackgroundPictureWidget, RescalesOncePerSizeAndDecodesAgainOnlyWhenOutgro
         EXPECT_EQ(picture.size(), step.window);
         picture.grab();
         picture.grab();
-        EXPECT_EQ(picture.decodeCount(), step.decodes);
-        EXPECT_EQ(picture.rescaleCount(), step.rescales);
-        EXPECT_EQ(picture.decodedSize(), step.decoded);
+        EXPECT_EQ(picture.DecodeCount(), step.decodes);
+        EXPECT_EQ(picture.RescaleCount(), step.rescales);
+        EXPECT_EQ(picture.DecodedSize(), step.decoded);
     }
 }
 
@@ -211,7 +217,7 @@ TEST_F(BackgroundPictureWidget, WithoutAReadablePictureShowsTheWindowColour) {
         QImage expected(window.size(), QImage::Format_RGB32);
         expected.fill(windowColour);
         EXPECT_TRUE(painted == expected);
-        EXPECT_EQ(picture.rescaleCount(), 0);
+        EXPECT_EQ(picture.RescaleCount(), 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "support/ReferenceAnswers.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr unsigned T1Decimal = T1Base2 | T1Base4 | T1Base8 | T1Base9;
 constexpr unsigned T2All = T2Base2 | T2Base4 | T2Base8 | T2Base9 | T2Base16;
 
 Path PathOf(int kind, int position) {
-    const int base = position <= 5 ? 2 : position == 6 ? 4 : position == 7 ? 8 : position == 8 ? 9 : 16;
+    const int base = reference::BaseOfPosition(position);
     const unsigned shift = base == 2 ? 0 : base == 4 ? 1 : base == 8 ? 2 : base == 9 ? 3 : 4;
     if (kind == 3) return T3;
     return static_cast<Path>(1u << (shift + (kind == 2 ? 5 : 0)));
@@ -210,7 +211,7 @@ TEST_P(BadInputTest, LearningModeExplainsOrRefusesAndChangesNothingElse) {
             ASSERT_NE(outcome, nullptr) << "the row gives no outcome for this path";
 
             form->Edit1->setText(QStringLiteral("1"));
-            boxes.boxes.clear();
+            boxes.Clear();
             const QString label6 = form->Label6->text(), label8 = form->Label8->text();
             const int label6Left = form->Label6->x();
             const drill::DrillState before = state();
@@ -271,7 +272,7 @@ TEST_F(AnswerFieldTest, UndoCannotBringBackAnEarlierAnswer) {
             AnswerRight();
         Click(next);
         ASSERT_EQ(form->Edit1->text(), "");
-        boxes.boxes.clear();
+        boxes.Clear();
         const QString label6 = form->Label6->text(), label8 = form->Label8->text();
         for (int i = 0; i < 3; ++i) QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(form->Edit1->text(), "");

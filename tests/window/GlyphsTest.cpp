@@ -8,6 +8,9 @@
 
 #include <vector>
 
+using window::Glyph;
+using window::GlyphIcon;
+
 namespace {
 
 struct GlyphCase {

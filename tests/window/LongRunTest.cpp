@@ -55,7 +55,7 @@ protected:
             form->BitBtn7->click();
         }
         // The test's own records of boxes and draws are no part of the program.
-        boxes.boxes.clear();
+        boxes.Clear();
         draws.ranges.clear();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

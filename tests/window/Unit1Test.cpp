@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QTimer>
+#include <optional>
 
 #include "WindowFixture.h"
 
@@ -25,55 +26,126 @@ TEST_F(Unit1Test, OpensWithItsControlsInTheIdleState) {
     EXPECT_EQ(state().TestKind, 0);
 }
 
-// Positions, sizes and texts of the controls as the window is laid out.
-TEST_F(Unit1Test, ControlsStandWhereTheLayoutPutsThem) {
-    struct Placed {
-        QWidget* control;
-        QRect geometry;
-    };
-    const Placed placed[] = {
-        {form->BitBtn1, {40, 72, 177, 33}},    {form->BitBtn2, {248, 48, 177, 33}},
-        {form->BitBtn3, {448, 16, 169, 33}},   {form->Panel1, {48, 144, 561, 161}},
-        {form->Edit1, {304, 56, 225, 32}},     {form->Edit2, {304, 16, 225, 32}},
-        {form->BitBtn5, {272, 312, 105, 33}},  {form->BitBtn6, {136, 312, 113, 33}},
-        {form->BitBtn7, {400, 312, 113, 33}},  {form->BitBtn8, {576, 448, 105, 41}},
-        {form->StringGrid1, {32, 112, 609, 281}}, {form->RadioGroup1, {40, 0, 97, 57}},
-        {form->Panel2, {630, 150, 170, 270}},  {form->Label9, {1, 1, 168, 268}},
-    };
-    for (const Placed& p : placed) EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->objectName().toStdString();
-    const std::pair<QLabel*, QPoint> labels[] = {
-        {form->Label1, {40, 72}}, {form->Label5, {272, 448}}, {form->Label2, {96, 64}}, {form->Label3, {224, 128}},
-        {form->Label4, {128, 24}}, {form->Label6, {16, 96}}, {form->Label7, {8, 120}}, {form->Label8, {496, 96}},
-    };
-    for (const auto& [label, at] : labels) EXPECT_EQ(label->pos(), at) << label->objectName().toStdString();
+// The control table of the window, every property of every control, as one table: parent,
+// place and size (labels size themselves to their text: only their place), text, font,
+// colours, opaque background, tooltip and word wrap.
+struct ControlRow {
+    QWidget* control;
+    QWidget* parent;
+    QRect geometry;  // a label's: its place alone, width and height 0
+    QString text;
+    const char* family;  // "sans" or "mono"
+    int pixels;
+    QColor ink;                     // the text colour; invalid: the system's window-text colour
+    std::optional<QColor> opaque;   // the background colour it paints itself
+    QString toolTip;
+    bool wordWrap = false;
+};
 
-    EXPECT_EQ(form->BitBtn1->text(), "&1 testas");
-    EXPECT_EQ(form->BitBtn5->text(), "&Tikrinti");
-    EXPECT_EQ(form->BitBtn6->text(), "&Kartoti");
-    EXPECT_EQ(form->BitBtn7->text(), kNextCaption);
-    EXPECT_EQ(form->BitBtn8->text(), "&Baigti");
-    EXPECT_EQ(form->Label4->text(), "Teisingas atsakymas");
-    EXPECT_EQ(form->RadioGroup1->title(), "Rėžimas");
-    EXPECT_EQ(form->RadioGroup1->Item(0)->text(), "Mokomės");
-    EXPECT_EQ(form->RadioGroup1->Item(1)->text(), "Kontrolinis");
-    EXPECT_EQ(form->Panel1->Caption(), "=");
-    EXPECT_EQ(form->BitBtn2->toolTip(), " (vertimas iš kitų sistemų į dešimtainę)");
-    EXPECT_EQ(form->BitBtn6->toolTip(), "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais");
+QString TextOf(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
+    if (auto* panel = qobject_cast<window::Panel*>(control)) return panel->Caption();
+    return {};
+}
 
-    EXPECT_EQ(form->Label1->font().pixelSize(), 27);
-    EXPECT_EQ(form->Label2->font().pixelSize(), 19);
-    EXPECT_EQ(form->Label6->font().pixelSize(), 16);
-    EXPECT_EQ(form->Label9->font().pixelSize(), 13);
+TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
+    EXPECT_EQ(form->windowTitle(), "Radiksa");
+    EXPECT_EQ(form->pos(), QPoint(115, 124));
+    EXPECT_EQ(form->size(), QSize(810, 490));
+    EXPECT_EQ(form->font().family(), "Liberation Sans");
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_FALSE(form->windowIcon().isNull());
+
+    const QColor green(0, 128, 0), red(255, 0, 0), navy(0, 0, 128), white(Qt::white);
+    const QColor buttonFace = form->palette().color(QPalette::Button);
+    const QColor windowColour = form->palette().color(QPalette::Window);
+    QWidget* const f = form.get();
+    QWidget* const p1 = form->Panel1;
+    QWidget* const p2 = form->Panel2;
+    const ControlRow rows[] = {
+        {form->Label1, f, {40, 72, 0, 0}, "", "sans", 27, green, white, ""},
+        {form->Label5, f, {272, 448, 0, 0}, "", "sans", 19, green, buttonFace, ""},
+        {form->BitBtn1, f, {40, 72, 177, 33}, "&1 testas", "sans", 16, navy, {}, "(vertimas iš dešimtainės į kitas sistemas)"},
+        {form->BitBtn2, f, {248, 48, 177, 33}, "&2 testas", "sans", 16, navy, {}, " (vertimas iš kitų sistemų į dešimtainę)"},
+        {form->BitBtn3, f, {448, 16, 169, 33}, "&3 testas", "sans", 16, navy, {}, " (sudėtis ir daugyba dvejetainėje sistemoje)"},
+        {form->Panel1, f, {48, 144, 561, 161}, "=", "sans", 19, {}, white, ""},
+        {form->Label2, p1, {96, 64, 0, 0}, "", "sans", 19, {}, {}, ""},
+        {form->Label3, p1, {224, 128, 0, 0}, "", "sans", 19, {}, {}, ""},
+        {form->Label4, p1, {128, 24, 172, 24}, "Teisingas atsakymas", "sans", 19, {}, {}, ""},
+        {form->Label6, p1, {16, 96, 0, 0}, "", "sans", 16, {}, {}, ""},
+        {form->Label7, p1, {8, 120, 0, 0}, "", "sans", 19, red, {}, ""},
+        {form->Label8, p1, {496, 96, 0, 0}, "", "sans", 16, {}, {}, ""},
+        {form->Edit1, p1, {304, 56, 225, 32}, "", "sans", 19, {}, {}, ""},
+        {form->Edit2, p1, {304, 16, 225, 32}, "", "sans", 19, {}, {}, ""},
+        {form->BitBtn5, f, {272, 312, 105, 33}, "&Tikrinti", "sans", 11, {}, {}, ""},
+        {form->BitBtn6, f, {136, 312, 113, 33}, "&Kartoti", "sans", 11, {}, {}, "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"},
+        {form->BitBtn7, f, {400, 312, 113, 33}, "&Spręsiu kitą", "sans", 11, {}, {}, ""},
+        {form->BitBtn8, f, {576, 448, 105, 41}, "&Baigti", "sans", 11, {}, {}, ""},
+        {form->StringGrid1, f, {32, 112, 609, 281}, "", "sans", 11, {}, {}, ""},
+        {form->RadioGroup1, f, {40, 0, 97, 57}, "Rėžimas", "sans", 11, {}, windowColour, ""},
+        {form->Panel2, f, {630, 150, 170, 270}, "Panel2", "sans", 11, {}, windowColour, ""},
+        {form->Label9, p2, {1, 1, 168, 268}, "", "mono", 13, {}, buttonFace, "", true},
+    };
+    const QColor windowText = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    for (const ControlRow& row : rows) {
+        QWidget* c = row.control;
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_EQ(c->parentWidget(), row.parent);
+        if (row.geometry.width() == 0) {
+            EXPECT_EQ(c->pos(), row.geometry.topLeft());
+        } else {
+            EXPECT_EQ(c->geometry(), row.geometry);
+        }
+        EXPECT_EQ(TextOf(c), row.text);
+        EXPECT_EQ(c->font().family(), row.family == std::string("mono") ? "Liberation Mono" : "Liberation Sans");
+        EXPECT_EQ(c->font().pixelSize(), row.pixels);
+        const QPalette::ColorRole ink = qobject_cast<QAbstractButton*>(c) ? QPalette::ButtonText : QPalette::WindowText;
+        EXPECT_EQ(c->palette().color(QPalette::Active, ink), row.ink.isValid() ? row.ink : windowText);
+        EXPECT_EQ(c->autoFillBackground(), row.opaque.has_value());
+        if (row.opaque) {
+            EXPECT_EQ(c->palette().color(QPalette::Active, c->backgroundRole()), *row.opaque);
+        }
+        EXPECT_EQ(c->toolTip(), row.toolTip);
+        if (auto* label = qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(label->wordWrap(), row.wordWrap);
+        }
+    }
     EXPECT_TRUE(QFontInfo(form->Label9->font()).fixedPitch());
-    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_TRUE(form->Label1->autoFillBackground());
-    EXPECT_EQ(form->Timer1->interval(), 1000);
 
+    // The rest of the table: the grid's shape, the mode selector's items, the fields and the timer.
     EXPECT_EQ(form->StringGrid1->columnCount(), 6);
     EXPECT_EQ(form->StringGrid1->rowCount(), 11);
     const int widths[] = {64, 102, 105, 123, 85, 117};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(form->StringGrid1->columnWidth(c), widths[c]);
-    EXPECT_EQ(form->StringGrid1->rowHeight(3), 24);
+    for (int r = 0; r < 11; ++r) EXPECT_EQ(form->StringGrid1->rowHeight(r), 24);
+    EXPECT_EQ(form->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(form->RadioGroup1->Item(0)->text(), "Mokomės");
+    EXPECT_EQ(form->RadioGroup1->Item(1)->text(), "Kontrolinis");
+    EXPECT_FALSE(form->Edit2->isEnabled());
+    EXPECT_EQ(form->Timer1->interval(), 1000);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    // Stacking, the first lowest (the picture is left out of these windows).
+    QStringList stacking;
+    for (QObject* child : form->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) stacking << w->objectName();
+    EXPECT_EQ(stacking, (QStringList{"Label1", "Label5", "BitBtn1", "BitBtn2", "BitBtn3", "Panel1", "BitBtn5",
+                                     "BitBtn6", "BitBtn7", "BitBtn8", "StringGrid1", "RadioGroup1", "Panel2"}));
+}
+
+// The whole tab order, also through the controls the idle state hides.
+TEST_F(Unit1Test, TabOrderFollowsTheControlTable) {
+    const QList<QWidget*> expected{form->BitBtn1, form->BitBtn2,        form->BitBtn3,
+                                   form->Edit1,   form->Edit2,          form->BitBtn5,
+                                   form->BitBtn6, form->BitBtn7,        form->BitBtn8,
+                                   form->StringGrid1, form->RadioGroup1->Item(0), form->RadioGroup1->Item(1)};
+    QList<QWidget*> chain;
+    for (QWidget* w = form->BitBtn1; chain.size() < expected.size(); w = w->nextInFocusChain())
+        if (expected.contains(w)) chain << w;
+    EXPECT_EQ(chain, expected);
 }
 
 TEST_F(Unit1Test, TabOrderFollowsTheLayout) {
@@ -274,7 +346,7 @@ TEST_P(WholeTestThroughTheWindow, EndsWithTheGridAndTheGrade) {
     EXPECT_FALSE(form->Edit1->isEnabled());
     EXPECT_EQ(form->Edit1->text(), "");
 
-    StringGrid& grid = *form->StringGrid1;
+    window::StringGrid& grid = *form->StringGrid1;
     EXPECT_EQ(grid.Cell(0, 0), "");
     for (int c = 1; c < 6; ++c) EXPECT_EQ(grid.Cell(c, 0), param.headings[c - 1]);
     for (int r = 1; r <= 10; ++r) {
@@ -368,7 +440,10 @@ TEST_F(Unit1Test, LearningHintsAsThePupilTypes) {
     // One box for each disallowed digit, last first, as the text grew: "1", "12", "123".
     const RecordedBox two{false, QStringLiteral("Dvejetainėje sistemoje skaitmenys mažesni už 2!")};
     EXPECT_EQ(boxes.boxes, (std::vector<RecordedBox>{two, two, two}));
-    boxes.boxes.clear();
+    // Each box opens before the labels change: they still explain the text as it was.
+    const HintLabels afterOne{"1*1", "=1"}, afterTwelve{"1*2 + 2*1", "=4"};
+    EXPECT_EQ(boxes.labelsAtBox, (std::vector<HintLabels>{afterOne, afterTwelve, afterTwelve}));
+    boxes.Clear();
     form->Edit1->clear();
     EXPECT_EQ(form->Label6->text(), "");
     EXPECT_EQ(form->Label8->text(), "=11");
@@ -389,7 +464,7 @@ TEST_F(Unit1Test, LongPasteRaisesAtMostOneBoxInEveryPath) {
                         AnswerRight();
                         Click(form->BitBtn7);
                     }
-                boxes.boxes.clear();
+                boxes.Clear();
                 form->Edit1->setText(paste);
                 EXPECT_LE(boxes.boxes.size(), 1u) << "test " << kind << " position " << state().ProblemNo;
                 form->Edit1->clear();

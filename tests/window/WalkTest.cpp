@@ -22,19 +22,9 @@
 
 #include "WindowFixture.h"
 #include "support/ReferenceAnswers.h"
+#include "support/SeededDraws.h"
 
 namespace {
-
-// Draws from the walk's own generator, so that a seed repeats a whole walk.
-class SeededDraws : public drill::DrawSource {
-public:
-    explicit SeededDraws(std::mt19937& engine) : engine_(engine) {}
-    void Reseed() override {}
-    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
-private:
-    std::mt19937& engine_;
-};
 
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
@@ -557,7 +547,7 @@ protected:
         }
         if (m.screen == Screen::Answering && m.mode == 0) CheckHint();
         tally_.boxes += static_cast<int>(boxes.boxes.size());
-        boxes.boxes.clear();
+        boxes.Clear();
     }
 
     void CheckHint() {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "support/RecordingBoxes.h"
 #include "support/ScriptedDraws.h"
 #include "window/Controls.h"
-#include "window/MessageBoxes.h"
 #include "window/Unit1.h"
 
 // Readable failure messages for Qt strings.
@@ -23,22 +23,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
 }
-
-struct RecordedBox {
-    bool error;
-    QString text;
-    bool operator==(const RecordedBox&) const = default;
-};
-inline void PrintTo(const RecordedBox& box, std::ostream* out) {
-    *out << (box.error ? "error " : "box ") << '"' << box.text.toStdString() << '"';
-}
-
-class RecordingBoxes : public MessageBoxes {
-public:
-    void Inform(QWidget*, const QString& text) override { boxes.push_back({false, text}); }
-    void Error(QWidget*, const QString& text) override { boxes.push_back({true, text}); }
-    std::vector<RecordedBox> boxes;
-};
 
 class WindowFixture : public ::testing::Test {
 protected:

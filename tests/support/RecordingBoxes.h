@@ -1,0 +1,39 @@
+#pragma once
+// The window's message boxes, recorded instead of shown: their kind and text, and what the
+// hint labels Label6 and Label8 showed at the moment each box opened.
+
+#include <QString>
+#include <ostream>
+#include <vector>
+
+#include "window/MessageBoxes.h"
+
+struct RecordedBox {
+    bool error;
+    QString text;
+    bool operator==(const RecordedBox&) const = default;
+};
+void PrintTo(const RecordedBox& box, std::ostream* out);
+
+struct HintLabels {
+    QString label6, label8;
+    bool operator==(const HintLabels&) const = default;
+};
+void PrintTo(const HintLabels& labels, std::ostream* out);
+
+class RecordingBoxes : public window::MessageBoxes {
+public:
+    void Inform(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+
+    void Clear() {
+        boxes.clear();
+        labelsAtBox.clear();
+    }
+
+    std::vector<RecordedBox> boxes;
+    std::vector<HintLabels> labelsAtBox;  // one per box, when the main window opened it
+
+private:
+    void Record(QWidget* parent, bool error, const QString& text);
+};

@@ -1,0 +1,12 @@
+// Widget tests run the real window on Qt's offscreen platform, also when the tests are only
+// listed, and rely on its device pixel ratio of 1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

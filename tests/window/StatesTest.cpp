@@ -1,0 +1,146 @@
+// Where the focus goes after every flow, and what Enter and Space do there: a stray key must
+// never run a flow the pupil did not choose. And what a screen reader hears on the focused
+// control: the problem on the answer field, the verdict on "Toliau", the grade on the grid.
+#include <QAccessible>
+
+#include "WindowFixture.h"
+
+namespace {
+
+// How the pupil checks an answer: with the mouse, or with the accelerator from the field.
+enum class CheckBy { Mouse, AltT };
+
+void PrintTo(CheckBy by, std::ostream* out) { *out << (by == CheckBy::Mouse ? "mouse" : "Alt+T"); }
+
+class FocusTest : public WindowFixture {
+protected:
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    std::string FocusName() const { return Focused() ? Focused()->objectName().toStdString() : "nothing"; }
+
+    void Check(CheckBy by) {
+        if (by == CheckBy::Mouse) {
+            Click(form->BitBtn5);
+        } else {
+            PressAlt('T');
+        }
+    }
+
+    // Brings the tenth problem on screen, every earlier one answered right.
+    void ToPositionTen() {
+        Click(form->BitBtn1);
+        while (state().ProblemNo < 10) {
+            AnswerRight();
+            Click(form->BitBtn7);
+        }
+    }
+
+    QString Description(QObject* control) const {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    }
+};
+
+TEST_F(FocusTest, EveryFlowEndsWithTheFocusWhereItMeansIt) {
+    EXPECT_EQ(Focused(), form->BitBtn1) << FocusName();
+    PressAlt('2');
+    EXPECT_EQ(Focused(), form->Edit1) << "after a start: " << FocusName();
+    AnswerWrong();
+    EXPECT_EQ(Focused(), form->BitBtn7) << "after a wrong answer: " << FocusName();
+    Click(form->BitBtn6);
+    EXPECT_EQ(Focused(), form->Edit1) << "after a repeat: " << FocusName();
+    AnswerRight();
+    EXPECT_EQ(Focused(), form->BitBtn7) << "after a right answer: " << FocusName();
+    Click(form->BitBtn7);
+    EXPECT_EQ(Focused(), form->Edit1) << "after a next: " << FocusName();
+}
+
+class KeysAfterACheck : public FocusTest, public ::testing::WithParamInterface<std::tuple<CheckBy, bool, Qt::Key>> {};
+
+// Enter or Space right after the verdict goes on to the next problem, as "Toliau" offers after
+// either verdict; it never repeats the problem, never ends the program.
+TEST_P(KeysAfterACheck, GoOnToTheNextProblem) {
+    const auto [by, right, key] = GetParam();
+    Click(form->BitBtn1);
+    if (right) {
+        TypeExpected();
+    } else {
+        Type(QStringLiteral("x"));
+    }
+    Check(by);
+    ASSERT_EQ(form->Label3->text(), right ? "Teisingai" : "Klaida!");
+    ASSERT_EQ(Focused(), form->BitBtn7) << FocusName();
+
+    QTest::keyClick(Focused(), key);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(state().ProblemNo, 2);
+    EXPECT_EQ(state().RepeatCount, 0);
+    EXPECT_EQ(Focused(), form->Edit1) << FocusName();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByAltT, KeysAfterACheck,
+                         ::testing::Combine(::testing::Values(CheckBy::Mouse, CheckBy::AltT), ::testing::Bool(),
+                                            ::testing::Values(Qt::Key_Return, Qt::Key_Space)));
+
+class KeysAtTheResults : public FocusTest, public ::testing::WithParamInterface<CheckBy> {};
+
+// The results open with the focus on their first row, wherever the last "Toliau" came from.
+// Space there keeps the results on screen; Enter, as in any control that is not a button,
+// starts test 1.
+TEST_P(KeysAtTheResults, FocusOnTheFirstRowOfResults) {
+    ToPositionTen();
+    TypeExpected();
+    Check(GetParam());
+    if (GetParam() == CheckBy::Mouse) {
+        Click(form->BitBtn7);
+    } else {
+        QTest::keyClick(Focused(), Qt::Key_Space);
+    }
+    ASSERT_TRUE(form->StringGrid1->isVisible());
+    EXPECT_EQ(Focused(), form->StringGrid1) << FocusName();
+    EXPECT_EQ(form->StringGrid1->currentRow(), 1);
+    EXPECT_EQ(form->StringGrid1->currentColumn(), 1);
+
+    QTest::keyClick(form->StringGrid1, Qt::Key_Space);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->StringGrid1->isVisible());
+    EXPECT_EQ(form->Label5->text(), "Pažymys  10");
+
+    QTest::keyClick(form->StringGrid1, Qt::Key_Return);
+    EXPECT_EQ(state().TestKind, 1);
+    EXPECT_EQ(state().ProblemNo, 1);
+    EXPECT_FALSE(form->StringGrid1->isVisible());
+    EXPECT_EQ(Focused(), form->Edit1) << FocusName();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByKeys, KeysAtTheResults, ::testing::Values(CheckBy::Mouse, CheckBy::AltT));
+
+// What the focused control tells a screen reader, and never as a tooltip.
+TEST_F(FocusTest, TheFocusedControlCarriesWhatThePupilMustHear) {
+    draws.Queue({19});
+    Click(form->BitBtn1);
+    EXPECT_EQ(Description(form->Edit1), "Dešimtainį skaičių užrašykite dvejetaine sistema. 29");
+
+    Type(QStringLiteral("1"));
+    Click(form->BitBtn5);
+    EXPECT_EQ(Description(form->BitBtn7), "Klaida! Teisingas atsakymas 11101");
+
+    draws.Queue({5});
+    Click(form->BitBtn6);
+    EXPECT_EQ(Description(form->Edit1), "Dešimtainį skaičių užrašykite dvejetaine sistema. 5");
+    AnswerRight();
+    EXPECT_EQ(Description(form->BitBtn7), "Teisingai");
+
+    while (state().ProblemNo < 10) {
+        Click(form->BitBtn7);
+        // Every new problem is told anew.
+        EXPECT_EQ(Description(form->Edit1), form->Label1->text() + " " + form->Label2->text());
+        AnswerRight();
+    }
+    Click(form->BitBtn7);
+    EXPECT_EQ(Description(form->StringGrid1), "Pažymys  10");
+
+    for (QWidget* control : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->BitBtn7),
+                             static_cast<QWidget*>(form->StringGrid1)})
+        EXPECT_EQ(control->toolTip(), "") << control->objectName().toStdString();
+}
+
+}  // namespace

@@ -1,10 +1,11 @@
 // The in-process benchmarks: the picture, repaints and resizes, and the window's reactions,
-// all on the real window under Qt's offscreen platform.
+// all on the real window under Qt's offscreen platform; and the teacher's records.
 #include <QApplication>
 
 #include "Report.h"
 
 namespace bench {
+void RegisterJournalBenchmarks();
 void RegisterPictureBenchmarks();
 void RegisterReactionBenchmarks();
 }  // namespace bench
@@ -12,6 +13,7 @@ void RegisterReactionBenchmarks();
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::RegisterJournalBenchmarks();
     bench::RegisterPictureBenchmarks();
     bench::RegisterReactionBenchmarks();
     return bench::Main(argc, argv);

@@ -1,0 +1,374 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/Journal.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "drill/Generators.h"
+#include "drill/Results.h"
+
+namespace records {
+
+namespace {
+
+// 0..99 as two digits.
+std::string TwoDigits(long n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether `size` bytes hold an odd number of quotes, given that those before
+// them did (`odd`): eight bytes at a time, as this runs over the whole journal
+// on every append.
+bool OddQuotes(const char* data, std::size_t size, bool odd) {
+    constexpr std::uint64_t kQuotes = 0x2222222222222222u, kLow7 = 0x7f7f7f7f7f7f7f7fu;
+    std::size_t i = 0;
+    std::uint64_t marks = 0;  // the quotes' marks of all words, added without carry: their parity
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t x = word ^ kQuotes;  // a quote gives a zero byte
+        // The high bit of each zero byte, exactly: no carry crosses a byte.
+        marks ^= ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
+    for (; i < size; ++i) odd ^= data[i] == '"';
+    return odd != (std::popcount(marks) % 2 == 1);
+}
+
+// Follows the quotes of a CSV text fed in pieces and remembers where the last
+// record that is complete so far ends.
+class RecordScan {
+public:
+    void Feed(const char* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (data[i] == '"')
+                inQuotes_ = !inQuotes_;
+            else if (data[i] == '\n' && !inQuotes_)
+                completeEnd_ = offset_ + i + 1;
+        }
+        offset_ += size;
+    }
+
+    std::uint64_t CompleteEnd() const { return completeEnd_; }
+
+private:
+    bool inQuotes_ = false;
+    std::uint64_t offset_ = 0;
+    std::uint64_t completeEnd_ = 0;
+};
+
+// Hands the first `size` bytes of the file to `feed` in pieces; false on a
+// failed read (errno tells).
+template <typename Feed>
+bool ReadPieces(int fd, off_t size, char* buffer, std::size_t bufferSize, Feed feed) {
+    off_t at = 0;
+    while (at < size) {
+        const ssize_t n = pread(fd, buffer, bufferSize, at);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) break;
+        feed(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+AppendResult Failure(int error) { return {false, error, JournalErrorReason(error)}; }
+
+// A file-size limit (ulimit -f) would otherwise kill the whole program with
+// SIGXFSZ in the middle of an append, taking the pupil's open test with it.
+// Ignored, the write fails with EFBIG, and the append is undone and reported.
+// Once is enough; a handler the program set itself is left alone.
+void IgnoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) return;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    });
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+int LockExclusive(int fd) {
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
+// Where the complete records of the open file end; -1 with errno on a failed read.
+std::int64_t CompleteEndOfFile(int fd, off_t size) {
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    const std::unique_ptr<char[]> buffer(new char[kPiece]);
+    // Usually the file ends in a line end outside quotes; only then is one pass enough.
+    bool odd = false;
+    char last = 0;
+    const bool read = ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) {
+        odd = OddQuotes(data, n, odd);
+        last = data[n - 1];
+    });
+    if (!read) return -1;
+    if (!odd && last == '\n') return size;
+    RecordScan scan;
+    if (!ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) { scan.Feed(data, n); }))
+        return -1;
+    return static_cast<std::int64_t>(scan.CompleteEnd());
+}
+
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ShownGrade(int grade) {
+    // The number at the end of the grade line, so that the journal says what the pupil saw.
+    const std::string line = drill::GradeLine(grade);
+    const std::size_t blank = line.find_last_of(' ');
+    int shown = 0;
+    std::from_chars(line.data() + blank + 1, line.data() + line.size(), shown);
+    return shown;
+}
+
+std::vector<JournalRow> FinishedTestRows(const drill::DrillState& s, const std::string& time,
+                                         const std::string& login, const std::string& mode) {
+    std::vector<JournalRow> rows;
+    rows.reserve(drill::kPositions);
+    const int grade = ShownGrade(s.CorrectCount);
+    for (int p = 1; p <= drill::kPositions; ++p) {
+        JournalRow row;
+        row.time = time;
+        row.login = login;
+        row.test = s.TestKind;
+        row.mode = mode;
+        row.position = p;
+        row.problem = s.TestKind == drill::kBinaryArithmeticTest
+                          ? s.ShownNumbers[p] + drill::OperatorText(p) + s.SecondOperands[p]
+                          : s.ShownNumbers[p];
+        row.givenAnswer = s.GivenAnswers[p];
+        row.expectedAnswer = s.ExpectedAnswers[p];
+        row.right = s.GivenAnswers[p] == s.ExpectedAnswers[p];
+        row.attempts = s.Attempts[p];
+        row.grade = grade;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string IsoLocalTime(const std::tm& local, long utcOffsetSeconds) {
+    const long offset = utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds;
+    return std::to_string(local.tm_year + 1900) + "-" + TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) +
+           "T" + TwoDigits(local.tm_hour) + ":" + TwoDigits(local.tm_min) + ":" + TwoDigits(local.tm_sec) +
+           (utcOffsetSeconds < 0 ? "-" : "+") + TwoDigits(offset / 3600) + ":" + TwoDigits(offset % 3600 / 60);
+}
+
+std::string IsoLocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return IsoLocalTime(local, local.tm_gmtoff);
+}
+
+std::string CsvField(std::string_view field) {
+    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
+    if (!quoted) return std::string(field);
+    std::string out = "\"";
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+const std::vector<std::string>& JournalHeadings() {
+    static const std::vector<std::string> headings{"Laikas",
+                                                   "Mokinys",
+                                                   "Testas",
+                                                   "Režimas",
+                                                   "Uždavinys",
+                                                   "Užduotis",
+                                                   "Mokinio atsakymas",
+                                                   "Teisingas atsakymas",
+                                                   "Įvertinimas",
+                                                   "Kiek kartų pateiktas",
+                                                   "Pažymys"};
+    return headings;
+}
+
+std::vector<std::string> JournalFields(const JournalRow& row) {
+    return {row.time,
+            row.login,
+            std::to_string(row.test),
+            row.mode,
+            std::to_string(row.position),
+            row.problem,
+            row.givenAnswer,
+            row.expectedAnswer,
+            row.right ? "gerai" : "klaida",
+            std::to_string(row.attempts),
+            std::to_string(row.grade)};
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+    return out;
+}
+
+std::string JournalCsv(const std::vector<JournalRow>& rows) {
+    std::string out;
+    for (const JournalRow& row : rows) out += CsvRecord(JournalFields(row));
+    return out;
+}
+
+std::size_t CompleteRecordsEnd(std::string_view content) {
+    if (!content.empty() && content.back() == '\n' && !OddQuotes(content.data(), content.size(), false))
+        return content.size();
+    RecordScan scan;
+    scan.Feed(content.data(), content.size());
+    return static_cast<std::size_t>(scan.CompleteEnd());
+}
+
+std::string ExpandJournalPath(std::string_view configured, std::string_view home, std::string_view login) {
+    std::string out;
+    if (configured.substr(0, 2) == "~/" && !home.empty()) {
+        out = home;
+        while (out.size() > 1 && out.back() == '/') out.pop_back();
+        if (out != "/") out += '/';
+        configured.remove_prefix(2);
+    }
+    for (std::size_t i = 0; i < configured.size(); ++i) {
+        if (configured.substr(i, 2) == "%u") {
+            out += login;
+            ++i;
+        } else {
+            out += configured[i];
+        }
+    }
+    return out;
+}
+
+AppendResult AppendFinishedTest(const std::string& path, const std::vector<JournalRow>& rows) {
+    if (path.empty()) return {};
+    IgnoreFileSizeSignal();
+    const std::string rowBytes = JournalCsv(rows);
+
+    // The file the path names once the lock is held: if it was renamed or removed
+    // meanwhile, the rows would go to a file nobody reads, so it is opened again.
+    for (int tries = 0;; ++tries) {
+        Descriptor fd(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+        if (fd.get() < 0) return Failure(errno);
+        struct stat opened {};
+        if (fstat(fd.get(), &opened) != 0) return Failure(errno);
+        if (S_ISDIR(opened.st_mode)) return Failure(EISDIR);
+        const bool regular = S_ISREG(opened.st_mode);
+        if (!regular && !S_ISCHR(opened.st_mode))
+            return {false, EINVAL, "Nurodytas kelias nėra paprastas failas."};
+        if (const int error = LockExclusive(fd.get())) return Failure(error);
+        if (regular) {
+            struct stat named {};
+            if (stat(path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+                if (tries < 5) continue;
+                return Failure(ESTALE);
+            }
+        }
+
+        struct stat locked {};
+        if (fstat(fd.get(), &locked) != 0) return Failure(errno);
+        off_t size = regular ? locked.st_size : 0;
+        if (size > 0) {
+            // A crash during an earlier append may have left a torn last record; the
+            // complete ones before it stay as they are.
+            const std::int64_t complete = CompleteEndOfFile(fd.get(), size);
+            if (complete < 0) return Failure(errno);
+            if (complete < size) {
+                if (ftruncate(fd.get(), static_cast<off_t>(complete)) != 0) return Failure(errno);
+                size = static_cast<off_t>(complete);
+            }
+        }
+        if (rows.empty()) return {};
+
+        const std::string bytes = size == 0 ? CsvRecord(JournalHeadings()) + rowBytes : rowBytes;
+        int error = WriteAll(fd.get(), bytes);
+        if (error == 0 && regular && fsync(fd.get()) != 0) error = errno;
+        if (error != 0) {
+            // Undo this append, so that no torn row is left (a device cannot be cut: ignored).
+            if (ftruncate(fd.get(), size) == 0 && regular) fsync(fd.get());
+            return Failure(error);
+        }
+        return {};
+    }
+}
+
+std::string JournalErrorReason(int error) {
+    switch (error) {
+        case ENOENT: return "Nėra aplanko, kuriame turi būti žurnalo failas.";
+        case ENOTDIR: return "Dalis kelio į žurnalo failą nėra aplankas.";
+        case EACCES:
+        case EPERM: return "Nėra teisės rašyti į šį failą ar į jo aplanką.";
+        case EISDIR: return "Nurodytas kelias yra aplankas, o ne failas.";
+        case ENOSPC: return "Diske nebeliko vietos.";
+        case EFBIG: return "Failas pasiekė didžiausią leidžiamą dydį.";
+        case EROFS: return "Failų sistema, kurioje yra failas, skirta tik skaityti.";
+        case EDQUOT: return "Išnaudota jums skirta vieta diske (kvota).";
+        case ENAMETOOLONG: return "Failo kelias per ilgas.";
+        case ELOOP: return "Kelyje į failą per daug simbolinių nuorodų.";
+        case EIO: return "Įvyko disko skaitymo ar rašymo klaida.";
+        default: return std::string("Nepavyko įrašyti į žurnalą: ") + std::strerror(error) + ".";
+    }
+}
+
+std::string JournalFailureMessage(const std::string& path, const AppendResult& result) {
+    return "Nepavyko įrašyti rezultatų į žurnalą „" + path + "“.\n\n" + "Priežastis: " + result.reason +
+           "\n\n"
+           "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
+           "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.";
+}
+
+}  // namespace records

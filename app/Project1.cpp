@@ -1,16 +1,32 @@
 // Radiksa: a drill in positional number systems for school pupils.
 
 #include <QApplication>
+#include <QTextStream>
+#include <cstdio>
 
 #include "app/AppInfo.h"
+#include "app/CommandLine.h"
+#include "app/JournalSetting.h"
+#include "app/QtTranslation.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
+    // The command line first, before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QString out, err;
+    const app::ParsedCommandLine command = app::ParseCommandLine(arguments, out, err);
+    std::fputs(out.toLocal8Bit().constData(), stdout);
+    std::fputs(err.toLocal8Bit().constData(), stderr);
+    if (command.exitStatus) return *command.exitStatus;
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Radiksa"));
-    // The name of the installed desktop entry, which a desktop matches to the window.
+    QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-    TForm1 form;
+    app::LoadQtTranslation(application);
+    // The journal's setting is read when a test is finished, not at start-up.
+    TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); }});
     form.show();
     form.activateWindow();
     return application.exec();

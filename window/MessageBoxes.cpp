@@ -26,4 +26,8 @@ void ModalMessageBoxes::Error(QWidget* parent, const QString& text) {
     Show(parent, QMessageBox::Critical, text);
 }
 
+void ModalMessageBoxes::Warn(QWidget* parent, const QString& text) {
+    Show(parent, QMessageBox::Warning, text);
+}
+
 }  // namespace window

@@ -15,6 +15,9 @@ public:
     virtual void Inform(QWidget* parent, const QString& text) = 0;
     // The conversion error box, with the error icon.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // A warning about the teacher's records (a journal or PDF that could not be written),
+    // with the warning icon. The drill itself never needs one.
+    virtual void Warn(QWidget* parent, const QString& text) = 0;
 };
 
 // The real, modal boxes.
@@ -22,6 +25,7 @@ class ModalMessageBoxes final : public MessageBoxes {
 public:
     void Inform(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    void Warn(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace window

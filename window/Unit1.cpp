@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <system_error>
+#include <utility>
 
 #include "aids/LiveHint.h"
 #include "aids/ReferencePanel.h"
@@ -18,6 +19,7 @@
 #include "window/Accessibility.h"
 #include "window/BackgroundPicture.h"
 #include "window/Controls.h"
+#include "window/FileDialogs.h"
 #include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
 #include "window/WindowStates.h"
@@ -116,7 +118,12 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
 
 TForm1::TForm1() : TForm1(Seams{}) {}
 
-TForm1::TForm1(Seams seams) : draws_(seams.draws), boxes_(seams.boxes), withPicture_(seams.picture) {
+TForm1::TForm1(Seams seams)
+    : draws_(seams.draws),
+      boxes_(seams.boxes),
+      dialogs_(seams.dialogs),
+      journalPath_(std::move(seams.journalPath)),
+      withPicture_(seams.picture) {
     fontDatabase_ = FillFontDatabase();
     if (!draws_) {
         ownDraws_ = std::make_unique<drill::ClockDrawSource>();
@@ -125,6 +132,10 @@ TForm1::TForm1(Seams seams) : draws_(seams.draws), boxes_(seams.boxes), withPict
     if (!boxes_) {
         ownBoxes_ = std::make_unique<window::ModalMessageBoxes>();
         boxes_ = ownBoxes_.get();
+    }
+    if (!dialogs_) {
+        ownDialogs_ = std::make_unique<window::ModalFileDialogs>();
+        dialogs_ = ownDialogs_.get();
     }
     window::InstallAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
@@ -142,6 +153,7 @@ TForm1::TForm1(Seams seams) : draws_(seams.draws), boxes_(seams.boxes), withPict
     SetTabOrder();
     InstallKeyFilters();
     ConnectHandlers();
+    CreateResultsMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -338,6 +350,9 @@ void TForm1::EnterState(WindowState state) {
         if (setting == Shown::Hide) control->hide();
     for (const auto& [control, setting] : enabled)
         if (setting == Enabled::Disable) control->setEnabled(false);
+
+    for (QAction* action : {CopyResultsAction, PrintResultsAction, SaveResultsPdfAction})
+        action->setEnabled(state == WindowState::Results);
 }
 
 void TForm1::FormActivate() {
@@ -428,7 +443,10 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
             if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(results.cells[r][c]));
     SetLabelText(Label5, Text(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
+    shownResults_ = results;
+    resultsTime_ = std::time(nullptr);
     EnterState(WindowState::Results);
+    KeepInJournal();
 }
 
 void TForm1::Edit1Change() {

@@ -5,15 +5,20 @@
 // window moves to (window/WindowStates.h).
 
 #include <QWidget>
+#include <ctime>
+#include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "drill/DrawSource.h"
 #include "drill/DrillState.h"
 #include "drill/Generators.h"
 #include "drill/Results.h"
+#include "records/ResultsSheet.h"
 #include "window/WindowStates.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +26,7 @@ class QTimer;
 
 namespace window {
 class BackgroundPicture;
+class FileDialogs;
 class MessageBoxes;
 class Panel;
 class RadioGroup;
@@ -31,11 +37,15 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // What tests and benchmarks may replace. The program itself uses the defaults:
-    // clock-seeded draws, modal boxes and the background picture.
+    // clock-seeded draws, modal boxes and dialogs, and the background picture.
     struct Seams {
         drill::DrawSource* draws = nullptr;
         window::MessageBoxes* boxes = nullptr;
         bool picture = true;
+        window::FileDialogs* dialogs = nullptr;
+        // The teacher's journal file, asked for at the end of every test; empty or none: no
+        // journal is kept.
+        std::function<std::string()> journalPath{};
     };
 
     TForm1();
@@ -69,6 +79,11 @@ public:
     window::Panel* Panel2 = nullptr;
     QLabel* Label9 = nullptr;
     QTimer* Timer1 = nullptr;
+
+    // The results sheet's menu on StringGrid1, whose shortcuts work while the results are shown.
+    QAction* CopyResultsAction = nullptr;
+    QAction* PrintResultsAction = nullptr;
+    QAction* SaveResultsPdfAction = nullptr;
 
     // Event handlers.
     void FormActivate();
@@ -105,11 +120,24 @@ private:
     void ShowResults(const drill::ResultsView& results);
     void ApplyReferencePanel();
 
+    // The teacher's records of a finished test (Unit1Records.cpp).
+    void CreateResultsMenu();
+    void KeepInJournal();
+    records::Sheet ResultsSheet() const;
+    void CopyResults();
+    void PrintResults();
+    void SaveResultsPdf();
+
     drill::DrillState state_;
     std::unique_ptr<drill::DrawSource> ownDraws_;
     std::unique_ptr<window::MessageBoxes> ownBoxes_;
+    std::unique_ptr<window::FileDialogs> ownDialogs_;
     drill::DrawSource* draws_;
     window::MessageBoxes* boxes_;
+    window::FileDialogs* dialogs_;
+    std::function<std::string()> journalPath_;
+    drill::ResultsView shownResults_;  // what the grid shows
+    std::time_t resultsTime_ = 0;      // when it was shown
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;

@@ -16,6 +16,8 @@ void RecordingBoxes::Inform(QWidget* parent, const QString& text) { Record(paren
 
 void RecordingBoxes::Error(QWidget* parent, const QString& text) { Record(parent, true, text); }
 
+void RecordingBoxes::Warn(QWidget*, const QString& text) { warnings.push_back(text); }
+
 void RecordingBoxes::Record(QWidget* parent, bool error, const QString& text) {
     boxes.push_back({error, text});
     if (const auto* form = qobject_cast<const TForm1*>(parent))

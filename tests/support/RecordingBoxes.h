@@ -1,6 +1,7 @@
 #pragma once
 // The window's message boxes, recorded instead of shown: their kind and text, and what the
-// hint labels Label6 and Label8 showed at the moment each box opened.
+// hint labels Label6 and Label8 showed at the moment each box opened. Warnings about the
+// teacher's records are kept apart.
 
 #include <QString>
 #include <ostream>
@@ -25,14 +26,17 @@ class RecordingBoxes : public window::MessageBoxes {
 public:
     void Inform(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    void Warn(QWidget* parent, const QString& text) override;
 
     void Clear() {
         boxes.clear();
         labelsAtBox.clear();
+        warnings.clear();
     }
 
     std::vector<RecordedBox> boxes;
     std::vector<HintLabels> labelsAtBox;  // one per box, when the main window opened it
+    std::vector<QString> warnings;        // about the teacher's records, kept apart from the drill's boxes
 
 private:
     void Record(QWidget* parent, bool error, const QString& text);

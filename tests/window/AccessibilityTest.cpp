@@ -41,7 +41,8 @@ TEST_F(AccessibilityTest, EveryControlHasARoleAndAName) {
         {form->BitBtn8, QAccessible::Button, "Baigti", "", "Alt+B"},
         {form->Edit1, QAccessible::EditableText, "Atsakymas", "", ""},
         {form->Edit2, QAccessible::EditableText, "Teisingas atsakymas", "", ""},
-        {form->StringGrid1, QAccessible::Table, "Rezultatai", "", ""},
+        // Until the results are shown, the grid describes itself by its tooltip: what its menu offers.
+        {form->StringGrid1, QAccessible::Table, "Rezultatai", form->StringGrid1->toolTip(), ""},
         {form->RadioGroup1, QAccessible::Grouping, "Rėžimas", "", ""},
         {form->RadioGroup1->Item(0), QAccessible::RadioButton, "Mokomės", "", ""},
         {form->RadioGroup1->Item(1), QAccessible::RadioButton, "Kontrolinis", "", ""},

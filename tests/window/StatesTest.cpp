@@ -138,9 +138,9 @@ TEST_F(FocusTest, TheFocusedControlCarriesWhatThePupilMustHear) {
     Click(form->BitBtn7);
     EXPECT_EQ(Description(form->StringGrid1), "Pažymys  10");
 
-    for (QWidget* control : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->BitBtn7),
-                             static_cast<QWidget*>(form->StringGrid1)})
-        EXPECT_EQ(control->toolTip(), "") << control->objectName().toStdString();
+    EXPECT_EQ(form->Edit1->toolTip(), "");
+    EXPECT_EQ(form->BitBtn7->toolTip(), "");
+    EXPECT_FALSE(form->StringGrid1->toolTip().contains("Pažymys"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
         {form->BitBtn6, f, {136, 312, 113, 33}, "&Kartoti", "sans", 11, {}, {}, "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"},
         {form->BitBtn7, f, {400, 312, 113, 33}, "&Spręsiu kitą", "sans", 11, {}, {}, ""},
         {form->BitBtn8, f, {576, 448, 105, 41}, "&Baigti", "sans", 11, {}, {}, ""},
-        {form->StringGrid1, f, {32, 112, 609, 281}, "", "sans", 11, {}, {}, ""},
+        {form->StringGrid1, f, {32, 112, 609, 281}, "", "sans", 11, {}, {}, form->StringGrid1->toolTip()},
         {form->RadioGroup1, f, {40, 0, 97, 57}, "Rėžimas", "sans", 11, {}, windowColour, ""},
         {form->Panel2, f, {630, 150, 170, 270}, "Panel2", "sans", 11, {}, windowColour, ""},
         {form->Label9, p2, {1, 1, 168, 268}, "", "mono", 13, {}, buttonFace, "", true},

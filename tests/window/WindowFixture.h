@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/RecordingBoxes.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedDraws.h"
 #include "window/Controls.h"
 #include "window/Unit1.h"
@@ -27,7 +28,7 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, withPicture});
+        form = std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, withPicture, &dialogs, journalPath});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -71,7 +72,9 @@ protected:
     }
 
     bool withPicture = false;
+    std::function<std::string()> journalPath;  // set before SetUp to keep a journal
     ScriptedDraws draws;
     RecordingBoxes boxes;
+    ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };

@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include "app/AppInfo.h"
+
+namespace app {
+
+namespace {
+
+const QString kUsage = QStringLiteral("Naudojimas: radiksa [--journal FAILAS]\n");
+
+QString HelpText() {
+    return kUsage + QStringLiteral(
+                        "\n"
+                        "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.\n"
+                        "\n"
+                        "Parinktys:\n"
+                        "  --journal FAILAS  po kiekvieno baigto testo jo uždavinius įrašyti į žurnalą FAILAS\n"
+                        "                    (CSV); „~/“ pradžioje – namų aplankas, „%u“ – naudotojo vardas.\n"
+                        "                    Žurnalą galima įjungti ir raktu „journal“ faile\n"
+                        "                    ~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf.\n"
+                        "  -h, --help        parodyti šį aprašą ir baigti\n"
+                        "  -v, --version     parodyti programos versiją ir baigti\n"
+                        "\n"
+                        "Daugiau: man radiksa\n");
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption journal(QStringLiteral("journal"), QString(), QStringLiteral("FAILAS"));
+    parser.addOptions({help, version, journal});
+
+    ParsedCommandLine parsed;
+    const auto refuse = [&](const QString& mistake) {
+        err += QStringLiteral("radiksa: %1\n\n").arg(mistake) + HelpText();
+        parsed.exitStatus = 2;
+        return parsed;
+    };
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            return refuse(QStringLiteral("nežinoma parinktis „%1%2“").arg(name.size() > 1 ? "--" : "-", name));
+        }
+        return refuse(QStringLiteral("parinkčiai --journal reikia failo vardo"));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("nežinomas argumentas „%1“").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        out += HelpText();
+        parsed.exitStatus = 0;
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        out += QStringLiteral("radiksa " RADIKSA_VERSION "\n");
+        parsed.exitStatus = 0;
+        return parsed;
+    }
+    if (parser.isSet(journal)) {
+        if (parser.value(journal).isEmpty()) return refuse(QStringLiteral("parinkčiai --journal reikia failo vardo"));
+        parsed.options.journal = parser.value(journal);
+    }
+    return parsed;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The file and print dialogs answered by the test: the PDF file name it chose (or a cancel),
+// and whether the print dialog is accepted, in which case the printer writes a PDF file.
+
+#include <QPrinter>
+#include <QString>
+#include <optional>
+
+#include "window/FileDialogs.h"
+
+class ScriptedDialogs : public window::FileDialogs {
+public:
+    std::optional<QString> PdfFileName(QWidget*, const QString& suggested) override {
+        suggestions.push_back(suggested);
+        return pdfFileName;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        ++printDialogs;
+        if (!printToFile) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*printToFile);
+        return true;
+    }
+
+    std::optional<QString> pdfFileName;  // nothing: the save dialog is cancelled
+    std::optional<QString> printToFile;  // nothing: the print dialog is cancelled
+    std::vector<QString> suggestions;
+    int printDialogs = 0;
+};

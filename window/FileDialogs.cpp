@@ -1,0 +1,22 @@
+#include "window/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace window {
+
+std::optional<QString> ModalFileDialogs::PdfFileName(QWidget* parent, const QString& suggested) {
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Išsaugoti PDF"), suggested, QStringLiteral("PDF (*.pdf)"));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+bool ModalFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Spausdinti rezultatus"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace window

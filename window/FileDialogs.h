@@ -1,0 +1,29 @@
+#pragma once
+// The file and print dialogs go through this seam, like the message boxes, so that tests can
+// answer them instead of blocking on them.
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace window {
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The file to save a PDF in, starting from `suggested`; nothing when cancelled.
+    virtual std::optional<QString> PdfFileName(QWidget* parent, const QString& suggested) = 0;
+    // The system's print dialog for `printer`; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real, modal dialogs.
+class ModalFileDialogs final : public FileDialogs {
+public:
+    std::optional<QString> PdfFileName(QWidget* parent, const QString& suggested) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace window

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or the folder given as $1,
-# with further CMake options after it).
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Configures and builds the project, tests included, into build/ (or the folder given as $1,
+# with further CMake options after it). BUILD_TESTING is set, since run.sh turns it off in
+# build/ and the cache would keep that.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build"}
 shift || true
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -1,30 +1,59 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need,
-# only those that are missing. Uses sudo when not run as root.
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the Debian 12 packages that are missing, with sudo when not run as root:
+#
+#   scripts/install-deps.sh run    what building and running the program needs (run.sh)
+#   scripts/install-deps.sh test   that and everything the tests, the fuzz targets, the
+#                                  benchmarks and the start-up profile need (the default)
+#
+# (scripts/package.sh installs the packaging tools itself.)
 set -euo pipefail
 
-packages=(
-  # build
-  cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+mode=${1:-test}
+
+run=(
+  # building: the compiler, CMake, Qt (its print support comes with qt6-base-dev), libjpeg
+  g++ make cmake qt6-base-dev libjpeg62-turbo-dev
+  # the manual pages
+  scdoc
+  # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's
+  # Lithuanian translation, which the program loads at start
+  fonts-liberation qt6-translations-l10n
+)
+
+test=(
+  # the tests (GoogleTest) and the benchmarks (Google Benchmark)
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # fonts with the Lithuanian letters
-  fonts-liberation
   # headless runs
   xvfb xauth
+  # the C++ files' formatting (check-format.sh)
+  clang-format
   # the fuzz targets (tests/fuzz/): clang and its libFuzzer and sanitizer runtimes
   clang-14 libclang-rt-14-dev
-  # the install tree's check: its validators
-  desktop-file-utils appstream file
+  # the install tree's check: the validators of the desktop entry and the metainfo, file for
+  # the icons, mandoc for the manual pages
+  desktop-file-utils appstream file mandoc
+  # the results sheet saved as PDF, read back as text
+  poppler-utils
   # the end-to-end run: a private D-Bus session and accessibility bus, the tree read over
-  # AT-SPI, real key and mouse events, the Lithuanian letters on the keyboard, screenshots
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool x11-xserver-utils imagemagick
-  # the Debian package (cpack): its library dependencies
-  dpkg-dev
+  # AT-SPI, a screen reader, real key and mouse events, the Lithuanian letters on the keyboard,
+  # screenshots
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xdotool x11-xserver-utils imagemagick
   # the benchmarks (bench/): start-up under Xvfb in a session bus (both above), the start-up
   # profile's instruction counts
-  dbus-daemon dbus-bin valgrind
+  valgrind
 )
+
+case $mode in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

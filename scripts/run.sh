@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the program.
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what building and running the program needs, builds the program alone (no tests,
+# no benchmarks) in build/, and opens it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/install-deps.sh" run
+cmake -S "$root" -B "$root/build" -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build" --target radiksa -j"$(nproc)"
+program=$root/build/app/radiksa
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   cat >&2 <<MSG
 There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
-The program is built: $root/build/radiksa
+The program is built: $program
 To run it without a screen, under a virtual X server:
-  xvfb-run -a $root/build/radiksa
+  xvfb-run -a $program
 MSG
   exit 1
 fi
-exec "$root/build/radiksa"
+exec "$program"

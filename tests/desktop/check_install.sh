@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into a temporary prefix with `cmake --install`, as a package does,
 # and checks what a desktop finds there: the program in bin/, the desktop entry, the AppStream
-# metainfo and the icons, each under its own name, and both files accepted by their validators.
+# metainfo and the icons, each under its own name, and both files accepted by their validators;
+# the manual page in English and in Lithuanian, which mandoc finds nothing wrong with, and the
+# copyright file with the licence.
 #
 # Usage: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -15,6 +20,8 @@ failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
@@ -22,6 +29,9 @@ expected=(
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
+  share/man/man1/radiksa.1
+  share/man/lt/man1/radiksa.1
+  share/doc/radiksa/copyright
 )
 for n in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png"); done
 
@@ -70,8 +80,49 @@ done
 svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
 [[ ! -f $svg ]] || file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "$svg is not an SVG"
 
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metainfo's project licence is not GPL-3.0-or-later"
+release_date=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" "$metainfo")
+[[ -n $release_date ]] || fail "the metainfo has no release $version with a date"
+
+# The manual pages: roff that mandoc -T lint finds nothing in (not even a style note), each
+# titled RADIKSA(1), of this version and dated by its release, with every option the program
+# has. The Lithuanian one is in Lithuanian.
+bin=$prefix/bin/radiksa
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --help 2>&1) || fail "radiksa --help failed: $help"
+options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u || true)
+[[ -n $options ]] || fail "radiksa --help names no option: $help"
+for page in share/man/man1/radiksa.1 share/man/lt/man1/radiksa.1; do
+  file=$prefix/$page
+  [[ -f $file ]] || continue
+  echo "mandoc -T lint $page:"
+  if ! out=$(mandoc -T lint "$file" 2>&1) || [[ -n $out ]]; then
+    fail "mandoc -T lint $page: $out"
+  else
+    echo "  nothing to report"
+  fi
+  grep -qE "^\.TH \"?RADIKSA\"? \"?1\"? \"$release_date\" \"Radiksa $version\"" "$file" ||
+    fail "$page is not titled RADIKSA(1), dated $release_date, of Radiksa $version: $(grep -m1 '^\.TH' "$file")"
+  for option in $options; do
+    grep -qF -- "\\fB$option\\fR" "$file" || fail "$page does not describe $option (which radiksa --help names)"
+  done
+  grep -qF "share/doc/radiksa/copyright" "$file" || fail "$page does not say where the licence is"
+done
+lt_page=$prefix/share/man/lt/man1/radiksa.1
+[[ ! -f $lt_page ]] || grep -q '^\.SH "\?PAVADINIMAS' "$lt_page" || fail "the Lithuanian page has no PAVADINIMAS (name) section"
+
+# The copyright file: the copyright notice and the licence, which is the project's LICENSE.
+copyright=$prefix/share/doc/radiksa/copyright
+if [[ -f $copyright ]]; then
+  grep -q '^Copyright .* Radiksa developers' "$copyright" || fail "the copyright file names no copyright holder"
+  grep -q 'either version 3 of' "$copyright" || fail "the copyright file does not grant the GPL version 3 or later"
+  licence=$source_dir/LICENSE
+  tail -c "$(stat -c %s "$licence")" "$copyright" | cmp -s - "$licence" ||
+    fail "the copyright file does not end with the text of $licence"
+fi
+
 if ((failures > 0)); then
   echo "$failures check(s) of the install tree failed" >&2
   exit 1
 fi
-echo "the install tree is complete and both files validate"
+echo "the install tree is complete, the desktop files validate and the manual pages lint clean"

@@ -244,8 +244,7 @@ std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text
             effects.Label6Left(kTest2Label6Left);
             if (words) Test2Hint(state, text, words->base, effects);
             break;
-        default:
-            break;  // test 3 and no test: no hint
+        default: break;  // test 3 and no test: no hint
     }
     return effects.Take();
 }

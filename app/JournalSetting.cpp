@@ -20,8 +20,7 @@ std::string JournalPath(const StartOptions& options) {
         configured = settings.value(QStringLiteral("journal")).toString();
     }
     if (configured.isEmpty()) return {};
-    return records::ExpandJournalPath(configured.toStdString(), QDir::homePath().toStdString(),
-                                      records::LoginName());
+    return records::ExpandJournalPath(configured.toStdString(), QDir::homePath().toStdString(), records::LoginName());
 }
 
 }  // namespace app

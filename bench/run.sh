@@ -3,11 +3,13 @@
 #   1. start-up to the first complete frame, whole processes started alternately: an empty
 #      window, the main window without its picture, and the program itself, under Qt's
 #      offscreen platform and under Xvfb (in a D-Bus session bus, as on a desktop);
-#   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, and
-#      the window's reactions, with repetitions in random interleaving.
+#   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
+#      window's reactions, the results sheet (copy, PDF), the journal's append and the load of
+#      Qt's Lithuanian translation, with repetitions in random interleaving.
 # Every ratio is taken between runs measured side by side in the same run, so a shared,
 # noisy machine weighs on both sides alike; still, run it when the machine is quiet (it
-# prints the load first). Builds first, into build/ or the folder given as $1.
+# prints the load first). Builds first, with the benchmarks turned on, into build/ or the
+# folder given as $1.
 #   ROUNDS=N      start-up rounds (default 30)
 #   REPETITIONS=N in-process repetitions (default 20)
 #   FILTER=REGEX  only the in-process benchmarks that match
@@ -17,8 +19,8 @@ build=${1:-"$root/build"}
 rounds=${ROUNDS:-30}
 repetitions=${REPETITIONS:-20}
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$build"
+"$root/scripts/install-deps.sh" test
+"$root/scripts/build.sh" "$build" -DRADIKSA_BENCHMARKS=ON
 bench="$build/bench"
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"

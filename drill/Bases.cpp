@@ -12,6 +12,7 @@ namespace {
 // words are misspelt; that is how the pupils know them, so leave them as they
 // are.
 
+// clang-format off
 constexpr std::array kBases{
     BaseWords{2,
               "Dešimtainį skaičių užrašykite dvejetaine sistema.",
@@ -79,6 +80,7 @@ constexpr std::array kBases{
               "16 kvadratu  =   256",
               60},
 };
+// clang-format on
 
 // Index into kBases by position; position 0 and 11 have none.
 constexpr std::array<int, 12> kRowOfPosition{-1, 0, 0, 0, 0, 0, 1, 2, 3, 4, 4, -1};

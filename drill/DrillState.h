@@ -9,9 +9,9 @@
 
 namespace drill {
 
-inline constexpr int kPositions = 10;      // problems in a test
-inline constexpr int kTableSlots = 11;     // positions 1..10, plus the slot the last "next" counts
-inline constexpr int kDigitSlots = 20;     // the conversion's digit buffer
+inline constexpr int kPositions = 10;         // problems in a test
+inline constexpr int kTableSlots = 11;        // positions 1..10, plus the slot the last "next" counts
+inline constexpr int kDigitSlots = 20;        // the conversion's digit buffer
 inline constexpr int32_t kDigitFiller = 100;  // no digit can take this value
 
 template <typename T, int N>

@@ -33,8 +33,7 @@ ProblemView Presented(std::optional<ProblemView> problem, const char* invariant)
 }
 
 std::string RepeatStatusLine(const DrillState& s) {
-    return "Uždavinio Nr." + std::to_string(s.ProblemNo) + ".  Pakartojimai " +
-           std::to_string(s.RepeatCount) + ".";
+    return "Uždavinio Nr." + std::to_string(s.ProblemNo) + ".  Pakartojimai " + std::to_string(s.RepeatCount) + ".";
 }
 
 std::string NextStatusLine(const DrillState& s) {
@@ -62,7 +61,8 @@ RepeatOutcome RepeatProblem(DrillState& s, DrawSource& draws) {
     s.RepeatCount += 1;
     RepeatOutcome out;
     out.statusLine = RepeatStatusLine(s);
-    out.problem = Presented(Present(s, draws, Occasion::Repeat), "a repeat is offered only while a problem is on screen");
+    out.problem =
+        Presented(Present(s, draws, Occasion::Repeat), "a repeat is offered only while a problem is on screen");
     return out;
 }
 

@@ -10,12 +10,14 @@ namespace drill {
 namespace {
 
 using Headings = std::array<const char*, kGridColumns>;
+// clang-format off
 constexpr Headings kTest1Headings{"", "Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.",
                                   "Iš kelinto karto", "Į ką versta"};
 constexpr Headings kTest2Headings{"", "Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ",
                                   "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
 constexpr Headings kTest3Headings{"", "Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ",
                                   "Teisingas ats."};
+// clang-format on
 
 // Penalty thresholds on the number of problems presented: each one passed
 // takes off its points, on top of the ones before it.

@@ -170,8 +170,8 @@ int ShownGrade(int grade) {
     return shown;
 }
 
-std::vector<JournalRow> FinishedTestRows(const drill::DrillState& s, const std::string& time,
-                                         const std::string& login, const std::string& mode) {
+std::vector<JournalRow> FinishedTestRows(const drill::DrillState& s, const std::string& time, const std::string& login,
+                                         const std::string& mode) {
     std::vector<JournalRow> rows;
     rows.reserve(drill::kPositions);
     const int grade = ShownGrade(s.CorrectCount);
@@ -308,8 +308,7 @@ AppendResult AppendFinishedTest(const std::string& path, const std::vector<Journ
         if (fstat(fd.get(), &opened) != 0) return Failure(errno);
         if (S_ISDIR(opened.st_mode)) return Failure(EISDIR);
         const bool regular = S_ISREG(opened.st_mode);
-        if (!regular && !S_ISCHR(opened.st_mode))
-            return {false, EINVAL, "Nurodytas kelias nėra paprastas failas."};
+        if (!regular && !S_ISCHR(opened.st_mode)) return {false, EINVAL, "Nurodytas kelias nėra paprastas failas."};
         if (const int error = LockExclusive(fd.get())) return Failure(error);
         if (regular) {
             struct stat named {};

@@ -19,17 +19,17 @@ namespace records {
 inline constexpr int kJournalColumns = 11;
 
 struct JournalRow {
-    std::string time;            // ISO 8601 local time with its UTC offset
+    std::string time;  // ISO 8601 local time with its UTC offset
     std::string login;
-    int test = 0;                // 1, 2 or 3
-    std::string mode;            // "Mokomės" or "Kontrolinis"
-    int position = 0;            // 1..10
-    std::string problem;         // as Label2 showed it
+    int test = 0;         // 1, 2 or 3
+    std::string mode;     // "Mokomės" or "Kontrolinis"
+    int position = 0;     // 1..10
+    std::string problem;  // as Label2 showed it
     std::string givenAnswer;
     std::string expectedAnswer;
     bool right = false;
-    int attempts = 0;            // how many times the position was presented
-    int grade = 0;               // the number of the grade line
+    int attempts = 0;  // how many times the position was presented
+    int grade = 0;     // the number of the grade line
 };
 
 // The rows of a finished test, after drill::ShowResults ran on `state`.

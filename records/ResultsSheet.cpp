@@ -181,9 +181,7 @@ std::optional<AccountEntry> OwnAccount() {
     }
 }
 
-std::string FullNameFromGecos(std::string_view gecos) {
-    return TrimBlanks(gecos.substr(0, gecos.find(',')));
-}
+std::string FullNameFromGecos(std::string_view gecos) { return TrimBlanks(gecos.substr(0, gecos.find(','))); }
 
 std::string LoginNameFrom(const std::optional<AccountEntry>& account, const char* user, const char* logname) {
     if (account && !account->name.empty()) return account->name;

@@ -26,8 +26,8 @@ struct Sheet {
     std::string mode;         // "Mokomės" or "Kontrolinis"
     std::string dateTime;     // as it is to be printed
     std::string pupil;
-    GridCells cells{};        // exactly the results grid: row 0 headings, column 0 "1." … "10."
-    std::string gradeLine;    // "Pažymys  9"
+    GridCells cells{};      // exactly the results grid: row 0 headings, column 0 "1." … "10."
+    std::string gradeLine;  // "Pažymys  9"
 };
 
 // A sheet from the window's texts and the results it showed: drops the caption's

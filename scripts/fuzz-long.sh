@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 build=${2:-"$root/build-fuzz"}
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$build" -DRADIKSA_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

@@ -18,8 +18,7 @@ namespace {
 constexpr int kBandRows = 64;  // see BackgroundPicture::paintEvent
 }  // namespace
 
-BackgroundPicture::BackgroundPicture(QWidget* parent, const QString& fileName)
-    : QWidget(parent), file_(fileName) {
+BackgroundPicture::BackgroundPicture(QWidget* parent, const QString& fileName) : QWidget(parent), file_(fileName) {
     // Every pixel is painted, with the picture or with the window's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(parent->rect());
@@ -73,8 +72,7 @@ QSize BackgroundPicture::DecodedSize() {
 }
 
 bool BackgroundPicture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -147,8 +145,6 @@ void BackgroundPicture::PreparePixmap(QSize target, qreal ratio) {
     ++rescaleCount_;
 }
 
-QSize BackgroundPicture::TargetSize(qreal ratio) const {
-    return {qCeil(width() * ratio), qCeil(height() * ratio)};
-}
+QSize BackgroundPicture::TargetSize(qreal ratio) const { return {qCeil(width() * ratio), qCeil(height() * ratio)}; }
 
 }  // namespace window

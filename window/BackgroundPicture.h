@@ -33,9 +33,9 @@ public:
     ~BackgroundPicture() override;
 
     // Bookkeeping, for tests and measurements.
-    int DecodeCount() const { return decodeCount_; }    // decodes started, at construction included
-    int RescaleCount() const { return rescaleCount_; }  // pixmaps built for a new size
-    QSize DecodedSize();                                // device pixels; waits for a pending decode
+    int DecodeCount() const { return decodeCount_; }                      // decodes started, at construction included
+    int RescaleCount() const { return rescaleCount_; }                    // pixmaps built for a new size
+    QSize DecodedSize();                                                  // device pixels; waits for a pending decode
     std::chrono::nanoseconds WaitedForWorker() const { return waited_; }  // in all, for the decode
 
 protected:
@@ -44,8 +44,8 @@ protected:
 
 private:
     struct Decoded {
-        QImage image;    // at the DCT scale
-        QImage scaled;   // stretched to the size the worker was given
+        QImage image;   // at the DCT scale
+        QImage scaled;  // stretched to the size the worker was given
         QSize source;
     };
 

@@ -49,9 +49,7 @@ void DrawHead(QPainter& p, QPointF tip, QPointF direction, qreal length, const Q
 // Draws `glyph` in a 16 x 16 box; the painter is already scaled to the size asked for.
 void Draw(QPainter& p, Glyph glyph, QIcon::Mode mode) {
     switch (glyph) {
-        case Glyph::Tick:
-            DrawTick(p, {3, 3.5}, 1.0, Shade(kGlyphGreen, mode));
-            break;
+        case Glyph::Tick: DrawTick(p, {3, 3.5}, 1.0, Shade(kGlyphGreen, mode)); break;
         case Glyph::DoubleTick:
             DrawTick(p, {0.8, 5}, 0.75, Shade(kGlyphGreen, mode));
             DrawTick(p, {5.5, 3}, 0.95, Shade(kGlyphGreen, mode));

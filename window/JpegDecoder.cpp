@@ -46,9 +46,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void ErrorExit(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+[[noreturn]] void ErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 // A warning (level -1) means corrupt data, a truncated file for instance; libjpeg would go
 // on and fill the rest with grey. The picture is refused instead. Trace messages are ignored.
@@ -80,8 +78,8 @@ bool RunDecoder(jpeg_decompress_struct* info, const DecodeJob* job) {
     info->out_color_space = kRgb32Space;
     jpeg_start_decompress(info);
 
-    *job->image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
-                         QImage::Format_RGB32);
+    *job->image =
+        QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height), QImage::Format_RGB32);
     if (job->image->isNull()) return false;
     uchar* const bits = job->image->bits();
     const qsizetype stride = job->image->bytesPerLine();

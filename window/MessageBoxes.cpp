@@ -18,16 +18,10 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 }
 }  // namespace
 
-void ModalMessageBoxes::Inform(QWidget* parent, const QString& text) {
-    Show(parent, QMessageBox::NoIcon, text);
-}
+void ModalMessageBoxes::Inform(QWidget* parent, const QString& text) { Show(parent, QMessageBox::NoIcon, text); }
 
-void ModalMessageBoxes::Error(QWidget* parent, const QString& text) {
-    Show(parent, QMessageBox::Critical, text);
-}
+void ModalMessageBoxes::Error(QWidget* parent, const QString& text) { Show(parent, QMessageBox::Critical, text); }
 
-void ModalMessageBoxes::Warn(QWidget* parent, const QString& text) {
-    Show(parent, QMessageBox::Warning, text);
-}
+void ModalMessageBoxes::Warn(QWidget* parent, const QString& text) { Show(parent, QMessageBox::Warning, text); }
 
 }  // namespace window

@@ -251,16 +251,18 @@ void TForm1::NameForScreenReaders() {
 }
 
 void TForm1::SetTabOrder() {
+    // clang-format off
     QWidget* const order[] = {BitBtn1, BitBtn2, BitBtn3, Edit1, Edit2, BitBtn5, BitBtn6, BitBtn7,
                               BitBtn8, StringGrid1, RadioGroup1->Item(0), RadioGroup1->Item(1)};
+    // clang-format on
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // Enter in a control that is not a button presses BitBtn1 while it is shown, and Alt with a
 // letter never types into the answer field (see eventFilter).
 void TForm1::InstallKeyFilters() {
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, Edit2, StringGrid1, RadioGroup1->Item(0),
-                                                            RadioGroup1->Item(1)})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Edit1, Edit2, StringGrid1, RadioGroup1->Item(0), RadioGroup1->Item(1)})
         control->installEventFilter(this);
 }
 
@@ -323,10 +325,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::EnterState(WindowState state) {
     const window::StateRow& row = window::RowOf(state);
     const std::pair<QWidget*, Shown> shown[] = {
-        {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons}, {BitBtn3, row.startButtons},
-        {BitBtn5, row.check},        {BitBtn6, row.repeat},       {BitBtn7, row.next},
+        {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons},  {BitBtn3, row.startButtons},
+        {BitBtn5, row.check},        {BitBtn6, row.repeat},        {BitBtn7, row.next},
         {Panel1, row.workingPanel},  {Panel2, row.referencePanel}, {Label1, row.prompt},
-        {Label4, row.correctAnswer}, {Edit2, row.correctAnswer},  {Label5, row.statusLine},
+        {Label4, row.correctAnswer}, {Edit2, row.correctAnswer},   {Label5, row.statusLine},
         {StringGrid1, row.results},
     };
     const std::pair<QWidget*, Enabled> enabled[] = {{Edit1, row.answer}, {RadioGroup1, row.mode}};

@@ -60,7 +60,7 @@ void TForm1::CreateResultsMenu() {
 
 // The test's start button names it on the sheet, as the pupil knew it.
 records::Sheet TForm1::ResultsSheet() const {
-    const QPushButton* start = state_.TestKind == drill::kFromBaseTest            ? BitBtn2
+    const QPushButton* start = state_.TestKind == drill::kFromBaseTest           ? BitBtn2
                                : state_.TestKind == drill::kBinaryArithmeticTest ? BitBtn3
                                                                                  : BitBtn1;
     return records::MakeSheet(start->text().toStdString(), start->toolTip().toStdString(), ModeOf(*RadioGroup1),
@@ -92,6 +92,7 @@ void TForm1::KeepInJournal() {
     const std::string path = journalPath_();
     if (path.empty()) return;
     const records::AppendResult result = records::AppendFinishedTest(
-        path, records::FinishedTestRows(state_, records::IsoLocalTimeNow(), records::LoginName(), ModeOf(*RadioGroup1)));
+        path,
+        records::FinishedTestRows(state_, records::IsoLocalTimeNow(), records::LoginName(), ModeOf(*RadioGroup1)));
     if (!result.ok) boxes_->Warn(this, QString::fromStdString(records::JournalFailureMessage(path, result)));
 }

@@ -20,18 +20,18 @@ enum class Focus : char { BitBtn1, Edit1, BitBtn7, StringGrid1 };
 
 struct StateRow {
     WindowState state;
-    Shown startButtons;  // BitBtn1, BitBtn2, BitBtn3
-    Shown check;         // BitBtn5 "&Tikrinti"
-    Shown repeat;        // BitBtn6 "&Kartoti"
-    Shown next;          // BitBtn7 "&Spręsiu kitą" / "Toliau"
-    Shown workingPanel;  // Panel1
+    Shown startButtons;    // BitBtn1, BitBtn2, BitBtn3
+    Shown check;           // BitBtn5 "&Tikrinti"
+    Shown repeat;          // BitBtn6 "&Kartoti"
+    Shown next;            // BitBtn7 "&Spręsiu kitą" / "Toliau"
+    Shown workingPanel;    // Panel1
     Shown referencePanel;  // Panel2
-    Shown prompt;        // Label1
-    Shown correctAnswer;  // Label4 and Edit2
-    Shown statusLine;    // Label5
-    Shown results;       // StringGrid1
-    Enabled answer;      // Edit1
-    Enabled mode;        // RadioGroup1
+    Shown prompt;          // Label1
+    Shown correctAnswer;   // Label4 and Edit2
+    Shown statusLine;      // Label5
+    Shown results;         // StringGrid1
+    Enabled answer;        // Edit1
+    Enabled mode;          // RadioGroup1
     // Where the focus goes, so that Enter or Space never lands on a button
     // the toolkit happened to choose. After a check it is the step both
     // verdicts offer; at the results, the results themselves.
@@ -51,10 +51,12 @@ inline constexpr std::array<StateRow, 5> kStateTable{{
 
 constexpr const StateRow& RowOf(WindowState state) { return kStateTable[static_cast<int>(state)]; }
 
-static_assert([] {
-    for (int i = 0; i < static_cast<int>(kStateTable.size()); ++i)
-        if (kStateTable[i].state != static_cast<WindowState>(i)) return false;
-    return true;
-}(), "kStateTable lists the states in the order of WindowState");
+static_assert(
+    [] {
+        for (int i = 0; i < static_cast<int>(kStateTable.size()); ++i)
+            if (kStateTable[i].state != static_cast<WindowState>(i)) return false;
+        return true;
+    }(),
+    "kStateTable lists the states in the order of WindowState");
 
 }  // namespace window

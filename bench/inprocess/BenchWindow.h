@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "support/RecordingBoxes.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SeededDraws.h"
 #include "window/Controls.h"
 #include "window/Unit1.h"
@@ -22,7 +23,7 @@ class BenchWindow {
 public:
     // mode 0 is learning ("Mokomės"), 1 control ("Kontrolinis"); it is chosen before a start.
     explicit BenchWindow(bool picture = false, int mode = 0)
-        : form(std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, picture})) {
+        : form(std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, picture, &dialogs})) {
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) qFatal("the benchmark window did not become active");
@@ -88,6 +89,7 @@ public:
     // Draws that are the same in every run: the benchmarks see the same problems each time.
     SeededDraws draws{20240917};
     RecordingBoxes boxes;
+    ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
 

@@ -49,7 +49,8 @@ std::vector<records::JournalRow> Rows(int number) {
 
 // A folder on the local disk: /var/tmp stays on disk where /tmp may be tmpfs.
 std::string DiskFolder() {
-    const std::string base = access("/var/tmp", W_OK) == 0 ? "/var/tmp" : std::filesystem::temp_directory_path().string();
+    const std::string base =
+        access("/var/tmp", W_OK) == 0 ? "/var/tmp" : std::filesystem::temp_directory_path().string();
     std::string pattern = base + "/radiksa-bench-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }

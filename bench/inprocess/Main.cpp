@@ -8,6 +8,7 @@ namespace bench {
 void RegisterJournalBenchmarks();
 void RegisterPictureBenchmarks();
 void RegisterReactionBenchmarks();
+void RegisterSheetBenchmarks();
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     bench::RegisterJournalBenchmarks();
     bench::RegisterPictureBenchmarks();
     bench::RegisterReactionBenchmarks();
+    bench::RegisterSheetBenchmarks();
     return bench::Main(argc, argv);
 }

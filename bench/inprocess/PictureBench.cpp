@@ -35,7 +35,8 @@ const QByteArray& PictureBytes() {
 
 QImage Decode(QSize target) {
     const QByteArray& bytes = PictureBytes();
-    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()), target);
+    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                      target);
 }
 
 void DecodeLibjpeg(benchmark::State& state, QSize target, QSize expected) {
@@ -101,7 +102,8 @@ void ResizeAndRepaint(benchmark::State& state) {
         w.form->resize(wider ? QSize(830, 500) : kWindowSize);
         RepaintEverything(*w.form);
     }
-    state.counters["decodes"] = benchmark::Counter(w.form->Image1->DecodeCount() - decodes, benchmark::Counter::kAvgIterations);
+    state.counters["decodes"] =
+        benchmark::Counter(w.form->Image1->DecodeCount() - decodes, benchmark::Counter::kAvgIterations);
     state.counters["rescales"] =
         benchmark::Counter(w.form->Image1->RescaleCount() - rescales, benchmark::Counter::kAvgIterations);
 }
@@ -114,14 +116,14 @@ void NewWindow(benchmark::State& state, bool picture) {
     for (auto _ : state) {
         BenchWindow w(picture);
         RepaintEverything(*w.form);
-        if (picture)
-            waitedMs += std::chrono::duration<double, std::milli>(w.form->Image1->WaitedForWorker()).count();
+        if (picture) waitedMs += std::chrono::duration<double, std::milli>(w.form->Image1->WaitedForWorker()).count();
         state.PauseTiming();
         w.form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (picture) state.counters["waited for worker ms"] = benchmark::Counter(waitedMs, benchmark::Counter::kAvgIterations);
+    if (picture)
+        state.counters["waited for worker ms"] = benchmark::Counter(waitedMs, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
@@ -138,7 +140,9 @@ void RegisterPictureBenchmarks() {
     benchmark::RegisterBenchmark("picture/worker: decode 1/2 and stretch", WorkerJob)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("repaint/window with picture", Repaint, true)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("repaint/window without picture", Repaint, false)->Unit(ms)->UseRealTime();
-    benchmark::RegisterBenchmark("resize/within the decoded picture, repaint", ResizeAndRepaint)->Unit(ms)->UseRealTime();
+    benchmark::RegisterBenchmark("resize/within the decoded picture, repaint", ResizeAndRepaint)
+        ->Unit(ms)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("new window/with picture", NewWindow, true)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("new window/without picture", NewWindow, false)->Unit(ms)->UseRealTime();
 

@@ -37,7 +37,8 @@ void Iterate(benchmark::State& state, const std::function<void()>& prepare, cons
 
 // The boxes raised in the timed steps, per iteration.
 void CountBoxes(benchmark::State& state, long before, long after) {
-    state.counters["boxes"] = benchmark::Counter(static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
+    state.counters["boxes"] =
+        benchmark::Counter(static_cast<double>(after - before), benchmark::Counter::kAvgIterations);
 }
 
 // Registers a button's benchmark twice: the flow alone, with the goal, and until repainted.
@@ -61,8 +62,7 @@ void Press(QAbstractButton* button, bool repainted) {
 void StartTest(benchmark::State& state, bool repainted) {
     BenchWindow w;
     Iterate(
-        state, [&] { w.ToStartButtons(); },
-        [&] { Press(w.form->BitBtn1, repainted); });
+        state, [&] { w.ToStartButtons(); }, [&] { Press(w.form->BitBtn1, repainted); });
 }
 
 void CheckRight(benchmark::State& state, bool repainted) {

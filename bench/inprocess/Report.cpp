@@ -125,8 +125,8 @@ public:
         for (const Limit& l : Limits()) {
             const Stats s = Summarise(samples_[l.name]);
             if (s.runs == 0) continue;
-            std::printf("goal %s: median %s ms <= %s ms: %s", l.name.c_str(), Ms(s.median).c_str(), Ms(l.goalMs).c_str(),
-                        s.median <= l.goalMs ? "met" : "NOT MET");
+            std::printf("goal %s: median %s ms <= %s ms: %s", l.name.c_str(), Ms(s.median).c_str(),
+                        Ms(l.goalMs).c_str(), s.median <= l.goalMs ? "met" : "NOT MET");
             if (!l.note.empty()) std::printf("  [%s]", l.note.c_str());
             std::printf("\n");
         }

@@ -2,8 +2,8 @@
 // opened the way the program opens its own.
 #include <QApplication>
 
-#include "app/AppInfo.h"
 #include <QWidget>
+#include "app/AppInfo.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -33,11 +33,8 @@ public:
                 Schedule();
                 break;
             case QEvent::Expose:
-            case QEvent::UpdateRequest:
-                Schedule();
-                break;
-            default:
-                break;
+            case QEvent::UpdateRequest: Schedule(); break;
+            default: break;
         }
         return false;
     }
@@ -46,8 +43,8 @@ public:
         if (done_) return;
         std::fprintf(stderr, "first-frame probe: no complete frame within %d ms; not painted:", kGiveUpMs);
         if (QWidget* window = MainWindow())
-            for (QWidget* w : Unpainted(window)) std::fprintf(stderr, " %s(%s)", w->metaObject()->className(),
-                                                              qPrintable(w->objectName()));
+            for (QWidget* w : Unpainted(window))
+                std::fprintf(stderr, " %s(%s)", w->metaObject()->className(), qPrintable(w->objectName()));
         std::fprintf(stderr, "\n");
         QCoreApplication::exit(2);
     }

@@ -31,8 +31,8 @@ namespace {
 struct Probe {
     std::string name;
     std::string path;
-    std::vector<double> ms;      // start to first frame, per round
-    std::vector<double> rssMb;   // peak resident set, per round
+    std::vector<double> ms;                             // start to first frame, per round
+    std::vector<double> rssMb;                          // peak resident set, per round
     std::map<std::string, std::vector<double>> extras;  // "extra NAME VALUE" lines, per round
 };
 
@@ -96,8 +96,7 @@ RunResult RunOnce(const Probe& probe) {
     const std::size_t at = out.find(key);
     if (at == std::string::npos) Fail(probe.name + " reported no first frame");
     const long long frameNs = std::atoll(out.c_str() + at + key.size());
-    const long long startNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    const long long startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
     RunResult result{(frameNs - startNs) / 1e6, usage.ru_maxrss / 1024.0, {}};
     for (std::size_t line = out.find("extra "); line != std::string::npos; line = out.find("extra ", line + 1)) {
         char name[64];
@@ -138,7 +137,8 @@ int main(int argc, char** argv) {
             const char separator = arg == "--ratio" ? '/' : '-';
             const std::size_t sep = goalText.find(separator), colon = goalText.find(':');
             if (sep == std::string::npos || colon == std::string::npos || colon < sep) Fail("bad goal " + goalText);
-            Goal goal{goalText.substr(0, sep), goalText.substr(sep + 1, colon - sep - 1), std::atof(goalText.c_str() + colon + 1)};
+            Goal goal{goalText.substr(0, sep), goalText.substr(sep + 1, colon - sep - 1),
+                      std::atof(goalText.c_str() + colon + 1)};
             (arg == "--ratio" ? ratioGoals : rssGoals).push_back(goal);
         } else if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             probes.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});

@@ -72,6 +72,7 @@ void RunCases(const std::vector<Case>& cases) {
 
 // The explanation's worked examples, boxes in the order the pupil sees them.
 TEST(LiveHint, WorkedExamples) {
+    // clang-format off
     RunCases({
         {1, 1, 5, "101", {kTest1, Label6(""), Label6("1*4 + 0*2 + 1*1"), Label8("=5")}},
         {1, 1, 5, "0101", {kTest1, Label6(""), Label6("1*4 + 0*2 + 1*1"), Label8("=5")}},
@@ -88,9 +89,11 @@ TEST(LiveHint, WorkedExamples) {
         {2, 9, 10, "1015", {kTest2, Label6("3F7")}},
         {2, 1, 10, "0", {kTest2, Label6("")}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, ModesTestsAndPositionsWithoutHint) {
+    // clang-format off
     RunCases({
         // An empty field clears Label6 in either mode and every test; Label8 keeps its total.
         {1, 1, 10, "", {Label6("")}},
@@ -110,9 +113,11 @@ TEST(LiveHint, ModesTestsAndPositionsWithoutHint) {
         {1, 0, 0, "3F7", {kTest1}},
         {2, 11, 11, "45", {kTest2}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, DecimalDigitPath) {
+    // clang-format off
     RunCases({
         {1, 1, 8, "-5", {kTest1, Label6("")}},
         {1, 1, 8, "1a", {kTest1, Error("'1a' is not a valid integer value.")}},
@@ -135,6 +140,7 @@ TEST(LiveHint, DecimalDigitPath) {
          {kTest1, kBinaryBox, Label6(""), Label6("2*512 + 0*256 + 0*128 + 0*64 + 0*32 + 0*16 + 0*8 + 0*4 + 0*2 + 0*1"),
           Label8("=1024")}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, DecimalDigitPathKeepsTheDigitsInTypedDigits) {
@@ -147,6 +153,7 @@ TEST(LiveHint, DecimalDigitPathKeepsTheDigitsInTypedDigits) {
 }
 
 TEST(LiveHint, CharacterPath) {
+    // clang-format off
     RunCases({
         // Capitals only; the first character decides whether an expansion is shown.
         {1, 9, 10, "a", {kTest1, kHexBox}},
@@ -182,6 +189,7 @@ TEST(LiveHint, CharacterPath) {
                  "15*4096 + 15*256 + 15*16 + 15*1"),
           Label8("=1208925819614629174706175")}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, CharacterPathCountsCharactersNotBytes) {
@@ -201,6 +209,7 @@ TEST(LiveHint, CharacterPathBeyondTwentyCharacters) {
     std::string refusedFirst = twentyOne, refusedLast = twentyOne;
     refusedFirst.front() = 'f';
     refusedLast.back() = 'f';
+    // clang-format off
     RunCases({
         {1, 9, 10, twentyOne, {kTest1}},
         {1, 9, 10, refusedFirst, {kTest1, kHexBox}},
@@ -208,9 +217,11 @@ TEST(LiveHint, CharacterPathBeyondTwentyCharacters) {
         {1, 9, 10, std::string(21, 'f'), {kTest1, kHexBox}},
         {1, 9, 10, std::string(30, '\xff'), {kTest1, kHexBox}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, Test2) {
+    // clang-format off
     RunCases({
         {2, 1, 10, "1a", {kTest2, Error("'1a' is not a valid integer value.")}},
         {2, 1, 10, "-7", {kTest2, Label6("")}},
@@ -222,6 +233,7 @@ TEST(LiveHint, Test2) {
         {2, 1, 5, "2147483647", {kTest2, Label6(std::string(31, '1'))}},
         {2, 9, 10, "2147483647", {kTest2, Label6("7FFFFFFF")}},
     });
+    // clang-format on
 }
 
 TEST(LiveHint, Test2LeavesTheValueInDigitsAndAnswerText) {

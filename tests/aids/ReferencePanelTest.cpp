@@ -16,39 +16,41 @@ struct Table {
     int totalCharacters;           // lines plus the carriage returns between them
 };
 
-const Table kPowersOf2{"powers of 2", 180,
+const Table kPowersOf2{"powers of 2",
+                       180,
                        {"2 nuliniame =    1", "2 pirmame   =    2", "2 kvadratu  =    4", "2 kubu      =    8",
                         "2 ketvirtame=   16", "2 penktame  =   32", "2 šeštame   =   64", "2 septintme =  128",
                         "2 ašuntame  =  256", "2 devintame =  512", "2 dešitame  = 1024"},
                        {18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18},
                        208};
-const Table kPowersOf4{"powers of 4", 100,
+const Table kPowersOf4{"powers of 4",
+                       100,
                        {"4 nuliniame =    1", "4 pirmame   =    4", "4 kvadratu  =   16", "4 kubu      =   64",
                         "4 ketvirtame=  256", "4 penktame  = 1024"},
                        {18, 18, 18, 18, 18, 18},
                        113};
-const Table kPowersOf8{"powers of 8", 100,
-                       {"8 nuliniame =    1", "8 pirmame   =    8", "8 kvadratu  =   64", "8 kubu      =   512",
-                        "8 ketvirtame=  4096"},
-                       {18, 18, 18, 19, 19},
-                       96};
-const Table kPowersOf9{"powers of 9", 80,
+const Table kPowersOf8{
+    "powers of 8",
+    100,
+    {"8 nuliniame =    1", "8 pirmame   =    8", "8 kvadratu  =   64", "8 kubu      =   512", "8 ketvirtame=  4096"},
+    {18, 18, 18, 19, 19},
+    96};
+const Table kPowersOf9{"powers of 9",
+                       80,
                        {"9 nuliniame =    1", "9 pirmame   =    9", "9 kvadratu  =   81", "9 kubu      =   729"},
                        {18, 18, 18, 19},
                        76};
-const Table kPowersOf16{"powers of 16", 60,
-                        {"16 nuliniame =   1", "16 pirmame   =  16", "16 kvadratu  =   256"},
-                        {18, 18, 20},
-                        58};
-const Table kBinaryNumerals{"binary numerals", 280,
-                            {"0  dvejetainėje    0", "1  dvejetainėje    1", "2  dvejetainėje   10",
-                             "3  dvejetainėje   11", "4  dvejetainėje  100", "5  dvejetainėje  101",
-                             "6  dvejetainėje  110", "7  dvejetainėje  111", "8  dvejetainėje 1000",
-                             "9  dvejetainėje 1001", "10 dvejetainėje 1010", "11 dvejetainėje 1011",
-                             "12 dvejetainėje 1100", "13 dvejetainėje 1101", "14 dvejetainėje 1110",
-                             "15 dvejetainėje 1111"},
-                            std::vector<int>(16, 20),
-                            335};
+const Table kPowersOf16{
+    "powers of 16", 60, {"16 nuliniame =   1", "16 pirmame   =  16", "16 kvadratu  =   256"}, {18, 18, 20}, 58};
+const Table kBinaryNumerals{
+    "binary numerals",
+    280,
+    {"0  dvejetainėje    0", "1  dvejetainėje    1", "2  dvejetainėje   10", "3  dvejetainėje   11",
+     "4  dvejetainėje  100", "5  dvejetainėje  101", "6  dvejetainėje  110", "7  dvejetainėje  111",
+     "8  dvejetainėje 1000", "9  dvejetainėje 1001", "10 dvejetainėje 1010", "11 dvejetainėje 1011",
+     "12 dvejetainėje 1100", "13 dvejetainėje 1101", "14 dvejetainėje 1110", "15 dvejetainėje 1111"},
+    std::vector<int>(16, 20),
+    335};
 
 std::string JoinedByCarriageReturn(const std::vector<std::string>& lines) {
     std::string text;
@@ -93,7 +95,7 @@ TEST(ReferencePanel, TablesAreExact) {
         const Table& table;
     };
     const Case cases[] = {
-        {1, 1, kPowersOf2}, {1, 6, kPowersOf4}, {1, 7, kPowersOf8},
+        {1, 1, kPowersOf2}, {1, 6, kPowersOf4},  {1, 7, kPowersOf8},
         {1, 8, kPowersOf9}, {1, 9, kPowersOf16}, {3, 1, kBinaryNumerals},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,8 @@ TEST_F(QtTranslationTest, TheAnswerFieldsMenuSpeaksLithuanian) {
         if (!action->isSeparator()) texts << action->text().remove(u'&').section(u'\t', 0, 0);
     ASSERT_FALSE(texts.isEmpty());
     for (const char* english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
-        EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english << " in " << texts.join(", ").toStdString();
+        EXPECT_FALSE(texts.contains(QString::fromLatin1(english)))
+            << english << " in " << texts.join(", ").toStdString();
     EXPECT_EQ(QLocale().language(), QLocale::Lithuanian);
 }
 

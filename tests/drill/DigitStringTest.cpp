@@ -43,14 +43,14 @@ TEST_P(DigitStringTable, WritesTextDigitsAndConsumesSource) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DigitStringTable,
-    ::testing::Values(Conversion{1, 2, "1"}, Conversion{1, 4, "1"}, Conversion{1, 8, "1"}, Conversion{1, 9, "1"}, Conversion{1, 16, "1"}, Conversion{2, 2, "10"}, Conversion{4, 4, "10"},
-                      Conversion{8, 8, "10"}, Conversion{9, 9, "10"}, Conversion{16, 16, "10"},
-                      Conversion{3, 4, "3"}, Conversion{7, 8, "7"}, Conversion{8, 9, "8"},
-                      Conversion{15, 16, "F"}, Conversion{1039, 2, "10000001111"}, Conversion{315, 4, "10323"},
-                      Conversion{415, 8, "637"}, Conversion{815, 9, "1105"}, Conversion{255, 16, "FF"},
-                      Conversion{426, 16, "1AA"}, Conversion{1015, 16, "3F7"},
-                      Conversion{1048575, 2, "11111111111111111111"},
-                      Conversion{INT32_MAX, 16, "7FFFFFFF"}, Conversion{INT32_MAX, 9, "5478773671"}));
+    ::testing::Values(Conversion{1, 2, "1"}, Conversion{1, 4, "1"}, Conversion{1, 8, "1"}, Conversion{1, 9, "1"},
+                      Conversion{1, 16, "1"}, Conversion{2, 2, "10"}, Conversion{4, 4, "10"}, Conversion{8, 8, "10"},
+                      Conversion{9, 9, "10"}, Conversion{16, 16, "10"}, Conversion{3, 4, "3"}, Conversion{7, 8, "7"},
+                      Conversion{8, 9, "8"}, Conversion{15, 16, "F"}, Conversion{1039, 2, "10000001111"},
+                      Conversion{315, 4, "10323"}, Conversion{415, 8, "637"}, Conversion{815, 9, "1105"},
+                      Conversion{255, 16, "FF"}, Conversion{426, 16, "1AA"}, Conversion{1015, 16, "3F7"},
+                      Conversion{1048575, 2, "11111111111111111111"}, Conversion{INT32_MAX, 16, "7FFFFFFF"},
+                      Conversion{INT32_MAX, 9, "5478773671"}));
 
 TEST(DigitString, ZeroAndNegativeGiveEmptyTextAndKeepSourceAndBuffer) {
     for (int32_t value : {0, -7, INT32_MIN}) {

@@ -14,9 +14,7 @@ int AttemptsSum(const DrillState& s) { return std::accumulate(s.Attempts.begin()
 
 class FlowTest : public ::testing::Test {
 protected:
-    void Answer(bool correct) {
-        drill::CheckAnswer(state, correct ? state.ExpectedAnswers[state.ProblemNo] : "x");
-    }
+    void Answer(bool correct) { drill::CheckAnswer(state, correct ? state.ExpectedAnswers[state.ProblemNo] : "x"); }
     DrillState state;
     ScriptedDraws draws;
 };

@@ -5,6 +5,7 @@
 namespace {
 
 TEST(ParseInt32, AcceptsSignAndDigitsWithinRangeOnly) {
+    // clang-format off
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
         {"0", 0},         {"45", 45},         {"+45", 45},      {"-5", -5},
         {"0101", 101},    {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
@@ -13,8 +14,12 @@ TEST(ParseInt32, AcceptsSignAndDigitsWithinRangeOnly) {
         {"45 ", std::nullopt}, {"1a", std::nullopt}, {"$FF", std::nullopt}, {"0x1F", std::nullopt},
         {"4 5", std::nullopt}, {"--5", std::nullopt}, {"١٢", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, value] : cases) EXPECT_EQ(drill::ParseInt32(text), value) << '"' << text << '"';
-    EXPECT_EQ(drill::ParseInt32(std::string_view("4\0" "5", 3)), std::nullopt);
+    EXPECT_EQ(drill::ParseInt32(std::string_view("4\0"
+                                                 "5",
+                                                 3)),
+              std::nullopt);
 }
 
 TEST(NotAnIntegerMessage, QuotesTheRefusedTextAndShortensLongOnes) {

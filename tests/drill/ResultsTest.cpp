@@ -73,15 +73,15 @@ TEST(ResultsGrid, Test1Layout) {
     DrillState s = Finished(1, 4, 1);
     s.GivenAnswers[6] = "";
     const auto cells = drill::ShowResults(s).cells;
-    const std::array<std::string, 6> headings{"", "Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.", "Iš kelinto karto",
-                                              "Į ką versta"};
+    const std::array<std::string, 6> headings{
+        "", "Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.", "Iš kelinto karto", "Į ką versta"};
     EXPECT_EQ(cells[0], headings);
     const std::array<std::string, 6> row1{"1.", "n1", "e1 gerai", "e1", "2", "Į dvejetainę"};
     const std::array<std::string, 6> row6{"6.", "n6", " klaida", "e6", "1", "Į ketvirtainę"};
     EXPECT_EQ(cells[1], row1);
     EXPECT_EQ(cells[6], row6);
-    const char* bases[] = {"Į dvejetainę",    "Į dvejetainę",  "Į dvejetainę", "Į dvejetainę", "Į dvejetainę",
-                           "Į ketvirtainę",   "Į aštuntainę", "Į devintainę", "Į šešioliktainę", "Į šešioliktainę"};
+    const char* bases[] = {"Į dvejetainę",  "Į dvejetainę", "Į dvejetainę", "Į dvejetainę",    "Į dvejetainę",
+                           "Į ketvirtainę", "Į aštuntainę", "Į devintainę", "Į šešioliktainę", "Į šešioliktainę"};
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(cells[r][0], std::to_string(r) + ".");
         EXPECT_EQ(cells[r][5], bases[r - 1]);
@@ -92,11 +92,11 @@ TEST(ResultsGrid, Test1Layout) {
 TEST(ResultsGrid, Test2Layout) {
     DrillState s = Finished(2, 10, 0);
     const auto cells = drill::ShowResults(s).cells;
-    const std::array<std::string, 6> headings{"",          "Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ",
-                                              "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
+    const std::array<std::string, 6> headings{
+        "", "Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ", "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
     EXPECT_EQ(cells[0], headings);
-    const char* bases[] = {"Iš dvejetainio",  "Iš dvejetainio", "Iš dvejetainio", "Iš dvejetainio",
-                           "Iš dvejetainio",  "Iš ketvirtainio", "Iš aštuntainio", "Iš devintainio",
+    const char* bases[] = {"Iš dvejetainio",    "Iš dvejetainio",   "Iš dvejetainio", "Iš dvejetainio",
+                           "Iš dvejetainio",    "Iš ketvirtainio",  "Iš aštuntainio", "Iš devintainio",
                            "Iš šešioliktainio", "Iš šešioliktainio"};
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(cells[r][5], bases[r - 1]);
     EXPECT_EQ(cells[9][2], "e9 gerai");
@@ -105,8 +105,8 @@ TEST(ResultsGrid, Test2Layout) {
 TEST(ResultsGrid, Test3LayoutHasOperatorsAndNoAttempts) {
     DrillState s = Finished(3, 5, 2);
     const auto cells = drill::ShowResults(s).cells;
-    const std::array<std::string, 6> headings{"", "Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ",
-                                              "Teisingas ats."};
+    const std::array<std::string, 6> headings{"",           "Pirmas sk.",      "Veiksmas. ",
+                                              "Antras sk.", "Jūsų atsakymas ", "Teisingas ats."};
     EXPECT_EQ(cells[0], headings);
     const std::array<std::string, 6> row2{"2.", "n2", " + ", "s2", "e2 gerai", "e2"};
     const std::array<std::string, 6> row7{"7.", "n7", " X ", "s7", "w7 klaida", "e7"};

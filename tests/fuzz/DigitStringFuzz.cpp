@@ -45,8 +45,7 @@ void Check(int32_t value, int base) {
         fuzz::Require(digit >= 0 && digit < base, "only digits of the base, letters in capitals", detail + " " + text);
         readBack = readBack * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
     }
-    fuzz::Require(readBack == static_cast<uint64_t>(value), "the text read back gives the number",
-                  detail + " " + text);
+    fuzz::Require(readBack == static_cast<uint64_t>(value), "the text read back gives the number", detail + " " + text);
     // The buffer: units first, as far as it reaches; slots above the digits untouched.
     const int n = static_cast<int>(text.size());
     for (int k = 1; k <= drill::kDigitSlots; ++k) {
@@ -60,9 +59,9 @@ void Check(int32_t value, int base) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     uint8_t bytes[4] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                               static_cast<uint32_t>(bytes[2]) << 16 |
-                                               static_cast<uint32_t>(bytes[3]) << 24);
+    const int32_t value =
+        static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                             static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
     for (int base : {2, 4, 8, 9, 16}) Check(value, base);
     return 0;
 }

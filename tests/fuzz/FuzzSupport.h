@@ -60,18 +60,15 @@ inline int DigitValue(char c) {
 // short, a prefix of it otherwise; the same frame either way.
 inline void CheckNotAnIntegerMessage(std::string_view message, std::string_view refused) {
     constexpr std::string_view tail = "' is not a valid integer value.";
-    Require(message.size() > tail.size() && message.front() == '\'', "error box text starts with a quote",
-            message);
-    Require(message.substr(message.size() - tail.size()) == tail, "error box text ends with the fixed words",
-            message);
+    Require(message.size() > tail.size() && message.front() == '\'', "error box text starts with a quote", message);
+    Require(message.substr(message.size() - tail.size()) == tail, "error box text ends with the fixed words", message);
     const std::string_view quoted = message.substr(1, message.size() - 1 - tail.size());
     if (refused.size() <= 200) {
         Require(quoted == refused, "a short refused text is quoted whole", message);
     } else {
         constexpr std::string_view ellipsis = "…";
         Require(quoted.size() <= 200 + ellipsis.size(), "a long refused text is cut short", message);
-        Require(quoted.size() >= ellipsis.size() &&
-                    quoted.substr(quoted.size() - ellipsis.size()) == ellipsis,
+        Require(quoted.size() >= ellipsis.size() && quoted.substr(quoted.size() - ellipsis.size()) == ellipsis,
                 "a cut ends with an ellipsis", message);
         const std::string_view kept = quoted.substr(0, quoted.size() - ellipsis.size());
         Require(refused.substr(0, kept.size()) == kept, "a cut keeps the start of the text", message);

@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Require(value.has_value() == reference.has_value(), "accepted exactly when the reference accepts", text);
     if (value) {
         fuzz::Require(*value == *reference, "the value the reference reads", text);
-        fuzz::Require(std::to_string(*value) == Canonical(text), "written back, the text without sign and zeros",
-                      text);
+        fuzz::Require(std::to_string(*value) == Canonical(text), "written back, the text without sign and zeros", text);
     } else {
         fuzz::CheckNotAnIntegerMessage(drill::NotAnIntegerMessage(text), text);
     }

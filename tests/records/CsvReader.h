@@ -24,7 +24,8 @@ inline CsvText ReadCsv(std::string_view text) {
     std::size_t pos = 0;
     const auto fail = [&](const std::string& what) {
         out.ok = false;
-        out.error = what + " at byte " + std::to_string(pos) + " (record " + std::to_string(out.records.size() + 1) + ")";
+        out.error =
+            what + " at byte " + std::to_string(pos) + " (record " + std::to_string(out.records.size() + 1) + ")";
         return out;
     };
     while (pos < text.size()) {

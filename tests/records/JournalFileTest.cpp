@@ -107,9 +107,9 @@ bool OwnMountNamespace() {
 
 enum class Runner {
     InProcess,
-    Unprivileged,    // in a child that has given up root, since root may write anywhere
-    ReadOnlyMount,   // in a child that mounted a read-only file system on the folder
-    FileSizeLimit,   // in a fresh copy of this program under a file-size limit just above the file
+    Unprivileged,   // in a child that has given up root, since root may write anywhere
+    ReadOnlyMount,  // in a child that mounted a read-only file system on the folder
+    FileSizeLimit,  // in a fresh copy of this program under a file-size limit just above the file
 };
 
 struct BadPlace {

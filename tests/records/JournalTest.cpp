@@ -97,13 +97,11 @@ TEST_P(IsoTimes, CarryTheUtcOffset) {
     EXPECT_EQ(records::IsoLocalTime(local, GetParam().offset), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IsoTimes,
-                         ::testing::Values(TimeCase{7200, "2026-12-16T10:30:05+02:00"},
-                                           TimeCase{10800, "2026-12-16T10:30:05+03:00"},
-                                           TimeCase{0, "2026-12-16T10:30:05+00:00"},
-                                           TimeCase{-12600, "2026-12-16T10:30:05-03:30"},
-                                           TimeCase{20700, "2026-12-16T10:30:05+05:45"},
-                                           TimeCase{-36000, "2026-12-16T10:30:05-10:00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IsoTimes,
+    ::testing::Values(TimeCase{7200, "2026-12-16T10:30:05+02:00"}, TimeCase{10800, "2026-12-16T10:30:05+03:00"},
+                      TimeCase{0, "2026-12-16T10:30:05+00:00"}, TimeCase{-12600, "2026-12-16T10:30:05-03:30"},
+                      TimeCase{20700, "2026-12-16T10:30:05+05:45"}, TimeCase{-36000, "2026-12-16T10:30:05-10:00"}));
 
 TEST(IsoTimes, NowHasTheShape) {
     const std::string now = records::IsoLocalTimeNow();
@@ -111,7 +109,9 @@ TEST(IsoTimes, NowHasTheShape) {
     ASSERT_EQ(now.size(), shape.size()) << now;
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const char c = now[i];
-        const bool fits = shape[i] == 'd' ? c >= '0' && c <= '9' : shape[i] == '?' ? c == '+' || c == '-' : c == shape[i];
+        const bool fits = shape[i] == 'd'   ? c >= '0' && c <= '9'
+                          : shape[i] == '?' ? c == '+' || c == '-'
+                                            : c == shape[i];
         EXPECT_TRUE(fits) << now << " at " << i;
     }
 }
@@ -139,10 +139,12 @@ TEST(CsvFields, HeadingRowIsLithuanianAndFitsTheRows) {
     const CsvText heading = ReadCsv(records::CsvRecord(records::JournalHeadings()));
     ASSERT_TRUE(heading.ok) << heading.error;
     ASSERT_EQ(heading.records.size(), 1u);
+    // clang-format off
     const std::vector<std::string> expected{"Laikas",      "Mokinys",           "Testas",
                                             "Režimas",     "Uždavinys",         "Užduotis",
                                             "Mokinio atsakymas", "Teisingas atsakymas", "Įvertinimas",
                                             "Kiek kartų pateiktas", "Pažymys"};
+    // clang-format on
     EXPECT_EQ(heading.records[0], expected);
     EXPECT_EQ(records::JournalFields(TestRows("t")[0]).size(), expected.size());
 }
@@ -155,6 +157,7 @@ struct Nasty {
 
 void PrintTo(const Nasty& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 std::vector<Nasty> NastyTexts() {
     return {{"empty", ""},
             {"comma", ","},
@@ -184,6 +187,7 @@ std::vector<Nasty> NastyTexts() {
                  return s;
              }()}};
 }
+// clang-format on
 
 class RoundTrip : public ::testing::TestWithParam<Nasty> {};
 
@@ -241,27 +245,27 @@ TEST_P(JournalPaths, ExpandHomeAndLoginOnly) {
     EXPECT_EQ(records::ExpandJournalPath(c.configured, c.home, c.login), c.path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JournalPaths,
-    ::testing::Values(PathCase{"", "/home/ona", "ona", ""},  // off
-                      PathCase{"~/radiksa.csv", "/home/ona", "ona", "/home/ona/radiksa.csv"},
-                      PathCase{"~/radiksa.csv", "/home/ona/", "ona", "/home/ona/radiksa.csv"},
-                      PathCase{"~/radiksa.csv", "/", "root", "/radiksa.csv"},
-                      PathCase{"/srv/klase/%u.csv", "/home/ona", "ona", "/srv/klase/ona.csv"},
-                      PathCase{"~/%u/%u-%u.csv", "/home/ona", "ona", "/home/ona/ona/ona-ona.csv"},
-                      PathCase{"/srv/bendras.csv", "/home/ona", "ona", "/srv/bendras.csv"},
-                      // Nothing else has a meaning.
-                      PathCase{"~ona/x.csv", "/home/jonas", "jonas", "~ona/x.csv"},
-                      PathCase{"/srv/~/x.csv", "/home/ona", "ona", "/srv/~/x.csv"},
-                      PathCase{"~", "/home/ona", "ona", "~"},
-                      PathCase{"$HOME/x-${USER}-$(id).csv", "/home/ona", "ona", "$HOME/x-${USER}-$(id).csv"},
-                      PathCase{"/srv/%U%d%%.csv", "/home/ona", "ona", "/srv/%U%d%%.csv"},
-                      PathCase{"/srv/%%u.csv", "/home/ona", "ona", "/srv/%ona.csv"},
-                      PathCase{"/srv/%u.csv", "/home/ona", "", "/srv/.csv"},
-                      // A home with %u in it is taken as it is.
-                      PathCase{"~/x.csv", "/home/%u", "ona", "/home/%u/x.csv"},
-                      // No home known: "~/" stays, and the append fails visibly.
-                      PathCase{"~/x.csv", "", "ona", "~/x.csv"}));
+INSTANTIATE_TEST_SUITE_P(Table, JournalPaths,
+                         ::testing::Values(PathCase{"", "/home/ona", "ona", ""},  // off
+                                           PathCase{"~/radiksa.csv", "/home/ona", "ona", "/home/ona/radiksa.csv"},
+                                           PathCase{"~/radiksa.csv", "/home/ona/", "ona", "/home/ona/radiksa.csv"},
+                                           PathCase{"~/radiksa.csv", "/", "root", "/radiksa.csv"},
+                                           PathCase{"/srv/klase/%u.csv", "/home/ona", "ona", "/srv/klase/ona.csv"},
+                                           PathCase{"~/%u/%u-%u.csv", "/home/ona", "ona", "/home/ona/ona/ona-ona.csv"},
+                                           PathCase{"/srv/bendras.csv", "/home/ona", "ona", "/srv/bendras.csv"},
+                                           // Nothing else has a meaning.
+                                           PathCase{"~ona/x.csv", "/home/jonas", "jonas", "~ona/x.csv"},
+                                           PathCase{"/srv/~/x.csv", "/home/ona", "ona", "/srv/~/x.csv"},
+                                           PathCase{"~", "/home/ona", "ona", "~"},
+                                           PathCase{"$HOME/x-${USER}-$(id).csv", "/home/ona", "ona",
+                                                    "$HOME/x-${USER}-$(id).csv"},
+                                           PathCase{"/srv/%U%d%%.csv", "/home/ona", "ona", "/srv/%U%d%%.csv"},
+                                           PathCase{"/srv/%%u.csv", "/home/ona", "ona", "/srv/%ona.csv"},
+                                           PathCase{"/srv/%u.csv", "/home/ona", "", "/srv/.csv"},
+                                           // A home with %u in it is taken as it is.
+                                           PathCase{"~/x.csv", "/home/%u", "ona", "/home/%u/x.csv"},
+                                           // No home known: "~/" stays, and the append fails visibly.
+                                           PathCase{"~/x.csv", "", "ona", "~/x.csv"}));
 
 TEST(JournalOff, EmptyPathWritesNothing) {
     const records::AppendResult result = records::AppendFinishedTest("", TestRows("t"));
@@ -285,9 +289,9 @@ TEST(JournalReasons, NameTheCauseInLithuanian) {
 TEST(JournalReasons, MessageNamesFileReasonAndWhatNow) {
     const records::AppendResult failed{false, ENOSPC, records::JournalErrorReason(ENOSPC)};
     const std::string message = records::JournalFailureMessage("/srv/klasė/ona.csv", failed);
-    for (const std::string& part : {std::string("/srv/klasė/ona.csv"), failed.reason, std::string("lentelėje"),
-                                   std::string("nukopijuoti"), std::string("išspausdinti"), std::string("išsaugoti"),
-                                   std::string("kitą testą")})
+    for (const std::string& part :
+         {std::string("/srv/klasė/ona.csv"), failed.reason, std::string("lentelėje"), std::string("nukopijuoti"),
+          std::string("išspausdinti"), std::string("išsaugoti"), std::string("kitą testą")})
         EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
 }
 

@@ -47,7 +47,8 @@ inline std::vector<records::JournalRow> TestRows(const std::string& time, const 
 class TempDir {
 public:
     TempDir() {
-        const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+        const std::string base =
+            access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
         std::string pattern = base + "/radiksa-records-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp in " << base;
         path_ = pattern;

@@ -176,16 +176,15 @@ TEST_F(SheetContent, HtmlTableHoldsEveryCellEscaped) {
 
 TEST_F(SheetContent, PageHasTheHeadingLinesGridAndGradeInOrder) {
     const std::string page = records::SheetAsHtmlPage(sheet);
-    const std::vector<std::string> inOrder{
-        "<h1>Radiksa</h1>",
-        "Testas: 1 testas (vertimas iš dešimtainės į kitas sistemas)</p>",
-        "Režimas: Mokomės</p>",
-        "Data: 2026-12-16 10:30</p>",
-        "Mokinys: Ona &lt;O&#39;Brien&gt; &amp; Co</p>",
-        "<table border=\"1\" cellpadding=",
-        "</table>",
-        "<b>Pažymys  4</b>",
-        "</html>"};
+    const std::vector<std::string> inOrder{"<h1>Radiksa</h1>",
+                                           "Testas: 1 testas (vertimas iš dešimtainės į kitas sistemas)</p>",
+                                           "Režimas: Mokomės</p>",
+                                           "Data: 2026-12-16 10:30</p>",
+                                           "Mokinys: Ona &lt;O&#39;Brien&gt; &amp; Co</p>",
+                                           "<table border=\"1\" cellpadding=",
+                                           "</table>",
+                                           "<b>Pažymys  4</b>",
+                                           "</html>"};
     std::size_t at = 0;
     for (const std::string& part : inOrder) {
         const std::size_t found = page.find(part, at);
@@ -218,9 +217,9 @@ TEST_P(Captions, LoseTheAcceleratorMark) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Captions,
                          ::testing::Values(CaptionCase{"&1 testas", "1 testas"}, CaptionCase{"&3 testas", "3 testas"},
-                                           CaptionCase{"Spręsiu &kitą", "Spręsiu kitą"},
-                                           CaptionCase{"R&&D", "R&D"}, CaptionCase{"galas&", "galas"},
-                                           CaptionCase{"be žymės", "be žymės"}, CaptionCase{"", ""}));
+                                           CaptionCase{"Spręsiu &kitą", "Spręsiu kitą"}, CaptionCase{"R&&D", "R&D"},
+                                           CaptionCase{"galas&", "galas"}, CaptionCase{"be žymės", "be žymės"},
+                                           CaptionCase{"", ""}));
 
 struct FileNameCase {
     int kind, year, month, day, hour, minute;
@@ -247,7 +246,8 @@ TEST_P(PdfFileNames, SayTestAndLocalTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PdfFileNames,
-    ::testing::Values(FileNameCase{1, 2026, 12, 16, 10, 30, "radiksa-1-testas-2026-12-16-10-30.pdf", "2026-12-16 10:30"},
+    ::testing::Values(FileNameCase{1, 2026, 12, 16, 10, 30, "radiksa-1-testas-2026-12-16-10-30.pdf",
+                                   "2026-12-16 10:30"},
                       FileNameCase{3, 2027, 1, 5, 9, 7, "radiksa-3-testas-2027-01-05-09-07.pdf", "2027-01-05 09:07"},
                       FileNameCase{2, 2030, 2, 28, 0, 0, "radiksa-2-testas-2030-02-28-00-00.pdf", "2030-02-28 00:00"}));
 

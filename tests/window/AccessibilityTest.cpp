@@ -35,8 +35,8 @@ TEST_F(AccessibilityTest, EveryControlHasARoleAndAName) {
         {form->BitBtn2, QAccessible::Button, "2 testas", " (vertimas iš kitų sistemų į dešimtainę)", "Alt+2"},
         {form->BitBtn3, QAccessible::Button, "3 testas", " (sudėtis ir daugyba dvejetainėje sistemoje)", "Alt+3"},
         {form->BitBtn5, QAccessible::Button, "Tikrinti", "", "Alt+T"},
-        {form->BitBtn6, QAccessible::Button, "Kartoti", "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais",
-         "Alt+K"},
+        {form->BitBtn6, QAccessible::Button, "Kartoti",
+         "Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais", "Alt+K"},
         {form->BitBtn7, QAccessible::Button, "Spręsiu kitą", "", "Alt+S"},
         {form->BitBtn8, QAccessible::Button, "Baigti", "", "Alt+B"},
         {form->Edit1, QAccessible::EditableText, "Atsakymas", "", ""},
@@ -75,11 +75,13 @@ TEST_F(AccessibilityTest, EveryControlIsReachedFromTheWindow) {
         reached.insert(iface->object());
         for (int i = 0; i < iface->childCount(); ++i) stack.push_back(iface->child(i));
     }
+    // clang-format off
     for (QObject* control : std::initializer_list<QObject*>{
              form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label8,
              form->Label9, form->Edit1, form->Edit2, form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5,
              form->BitBtn6, form->BitBtn7, form->BitBtn8, form->StringGrid1, form->RadioGroup1->Item(0),
              form->RadioGroup1->Item(1)})
+        // clang-format on
         EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
 }
 
@@ -87,8 +89,8 @@ TEST_F(AccessibilityTest, EveryControlIsReachedFromTheWindow) {
 // action, the problem, verdicts and grade read from the labels' accessible names, the correct
 // answer from Edit2's value, the results from the grid's cells. Hidden controls are told as such.
 TEST_F(AccessibilityTest, AWholeTestThroughTheAccessibleInterfaces) {
-    for (QObject* hidden : std::initializer_list<QObject*>{form->BitBtn5, form->BitBtn6, form->BitBtn7,
-                                                           form->StringGrid1, form->Edit1})
+    for (QObject* hidden :
+         std::initializer_list<QObject*>{form->BitBtn5, form->BitBtn6, form->BitBtn7, form->StringGrid1, form->Edit1})
         EXPECT_TRUE(Invisible(hidden)) << hidden->objectName().toStdString();
     EXPECT_FALSE(Invisible(form->BitBtn1));
 

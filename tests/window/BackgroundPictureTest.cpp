@@ -28,8 +28,8 @@ QByteArray BuiltInPicture() {
 }
 
 QImage Decode(const QByteArray& bytes, QSize target, QSize* source = nullptr) {
-    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-                      target, source);
+    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()), target,
+                      source);
 }
 
 TEST(ChooseDctScaleNumerator, PicksTheSmallestScaleThatCoversTheTarget) {
@@ -49,12 +49,11 @@ TEST(ChooseDctScaleNumerator, PicksTheSmallestScaleThatCoversTheTarget) {
         {kPictureSize, {3840, 2160}, 8},  // larger than the picture: full size, stretched later
         {kPictureSize, {100, 1081}, 8},   // a narrow, tall window
         {{1001, 1001}, {126, 126}, 1},    // sides round up, as libjpeg rounds them: 1001/8 -> 126
-        {{1001, 1001}, {127, 127}, 2},
-        {{0, 0}, {100, 100}, 8},          // unknown picture
+        {{1001, 1001}, {127, 127}, 2},   {{0, 0}, {100, 100}, 8},  // unknown picture
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height() << " -> "
-                                        << c.target.width() << "x" << c.target.height());
+        SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height() << " -> " << c.target.width()
+                                        << "x" << c.target.height());
         EXPECT_EQ(ChooseDctScaleNumerator(c.source, c.target), c.numerator);
     }
 }

@@ -91,12 +91,11 @@ std::vector<Row> Rows() {
         {"empty", "", {{T1Decimal | T1Base16, "", kKept, {}}, {T2All, "", kKept, {}}, kNothingInTest3}},
         {"blanks around digits", " 12 ", Unreadable(" 12 ", {T1Base16, kKept, kKept, {kHexBox, kHexBox}})},
         {"a plus sign", "+101", OneHundredAndOne({T1Base16, kKept, kKept, {kHexBox}})},
-        {"a minus sign", "-101",
+        {"a minus sign",
+         "-101",
          {{T1Decimal, "", kKept, {}}, {T1Base16, kKept, kKept, {kHexBox}}, {T2All, "", kKept, {}}, kNothingInTest3}},
-        {"leading zeros", "00101",
-         OneHundredAndOne({T1Base16, "0*65536 + 0*4096 + 1*256 + 0*16 + 1*1", "=257", {}})},
-        {"lower-case hexadecimal", "3f7",
-         Unreadable("3f7", {T1Base16, "3*256", "=768", {kHexBox, NotAnInteger("f")}})},
+        {"leading zeros", "00101", OneHundredAndOne({T1Base16, "0*65536 + 0*4096 + 1*256 + 0*16 + 1*1", "=257", {}})},
+        {"lower-case hexadecimal", "3f7", Unreadable("3f7", {T1Base16, "3*256", "=768", {kHexBox, NotAnInteger("f")}})},
         {"the largest 32-bit value",
          "2147483647",
          {{T1Base2, "2*512 + 1*256 + 4*128 + 7*64 + 4*32 + 8*16 + 3*8 + 6*4 + 4*2 + 7*1", "=2559", Times(9, kBase2Box)},
@@ -111,7 +110,8 @@ std::vector<Row> Rows() {
            "=841031062",
            {}},
           {T1Base16,
-           "2*68719476736 + 1*4294967296 + 4*268435456 + 7*16777216 + 4*1048576 + 8*65536 + 3*4096 + 6*256 + 4*16 + 7*1",
+           "2*68719476736 + 1*4294967296 + 4*268435456 + 7*16777216 + 4*1048576 + 8*65536 + 3*4096 + 6*256 + 4*16 + "
+           "7*1",
            "=142929835591",
            {}},
           {T2Base2, "1111111111111111111111111111111", kKept, {}},
@@ -177,8 +177,8 @@ struct Screen {
 class BadInputTest : public WindowFixture, public ::testing::WithParamInterface<int> {
 protected:
     Screen Snapshot() const {
-        return {VisibleButtons(),       form->Label1->text(),     form->Label2->text(),   form->Label3->text(),
-                form->Label5->text(),   form->Edit2->text(),      form->Label9->text(),   form->Label5->isVisible(),
+        return {VisibleButtons(),         form->Label1->text(),  form->Label2->text(), form->Label3->text(),
+                form->Label5->text(),     form->Edit2->text(),   form->Label9->text(), form->Label5->isVisible(),
                 form->Edit2->isVisible(), form->Panel2->height()};
     }
 

@@ -29,10 +29,10 @@ const std::vector<GlyphCase> kGlyphs = {
 };
 
 struct Ink {
-    int pixels = 0;               // with any opacity
+    int pixels = 0;                    // with any opacity
     int red = 0, green = 0, blue = 0;  // sums over the opaque ones
     int opaque = 0;
-    bool grey = true;             // every opaque pixel has equal channels (within rounding)
+    bool grey = true;  // every opaque pixel has equal channels (within rounding)
 };
 
 Ink Measure(const QPixmap& pixmap) {

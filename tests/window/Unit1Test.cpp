@@ -36,8 +36,8 @@ struct ControlRow {
     QString text;
     const char* family;  // "sans" or "mono"
     int pixels;
-    QColor ink;                     // the text colour; invalid: the system's window-text colour
-    std::optional<QColor> opaque;   // the background colour it paints itself
+    QColor ink;                    // the text colour; invalid: the system's window-text colour
+    std::optional<QColor> opaque;  // the background colour it paints itself
     QString toolTip;
     bool wordWrap = false;
 };
@@ -65,6 +65,7 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
     QWidget* const f = form.get();
     QWidget* const p1 = form->Panel1;
     QWidget* const p2 = form->Panel2;
+    // clang-format off
     const ControlRow rows[] = {
         {form->Label1, f, {40, 72, 0, 0}, "", "sans", 27, green, white, ""},
         {form->Label5, f, {272, 448, 0, 0}, "", "sans", 19, green, buttonFace, ""},
@@ -89,6 +90,7 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
         {form->Panel2, f, {630, 150, 170, 270}, "Panel2", "sans", 11, {}, windowColour, ""},
         {form->Label9, p2, {1, 1, 168, 268}, "", "mono", 13, {}, buttonFace, "", true},
     };
+    // clang-format on
     const QColor windowText = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
     for (const ControlRow& row : rows) {
         QWidget* c = row.control;
@@ -138,10 +140,12 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
 
 // The whole tab order, also through the controls the idle state hides.
 TEST_F(Unit1Test, TabOrderFollowsTheControlTable) {
+    // clang-format off
     const QList<QWidget*> expected{form->BitBtn1, form->BitBtn2,        form->BitBtn3,
                                    form->Edit1,   form->Edit2,          form->BitBtn5,
                                    form->BitBtn6, form->BitBtn7,        form->BitBtn8,
                                    form->StringGrid1, form->RadioGroup1->Item(0), form->RadioGroup1->Item(1)};
+    // clang-format on
     QList<QWidget*> chain;
     for (QWidget* w = form->BitBtn1; chain.size() < expected.size(); w = w->nextInFocusChain())
         if (expected.contains(w)) chain << w;
@@ -384,15 +388,17 @@ TEST_P(WholeTestThroughTheWindow, EndsWithTheGridAndTheGrade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WholeTestThroughTheWindow,
-    ::testing::Values(
-        WholeTest{1, {"Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.", "Iš kelinto karto", "Į ką versta"}},
-        WholeTest{2, {"Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ", "Teisingas ats.", "Iš kelinto karto",
-                      "Iš ko versta"}},
-        WholeTest{3, {"Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ", "Teisingas ats."}}));
+    ::testing::Values(WholeTest{1,
+                                {"Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.", "Iš kelinto karto", "Į ką versta"}},
+                      WholeTest{2,
+                                {"Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ", "Teisingas ats.",
+                                 "Iš kelinto karto", "Iš ko versta"}},
+                      WholeTest{3, {"Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ", "Teisingas ats."}}));
 
 TEST_F(Unit1Test, ReferencePanelFollowsThePosition) {
     Click(form->BitBtn1);
-    const std::pair<int, int> heights[] = {{1, 180}, {2, 180}, {5, 180}, {6, 100}, {7, 100}, {8, 80}, {9, 60}, {10, 60}};
+    const std::pair<int, int> heights[] = {{1, 180}, {2, 180}, {5, 180}, {6, 100},
+                                           {7, 100}, {8, 80},  {9, 60},  {10, 60}};
     for (int p = 1; p <= 10; ++p) {
         for (const auto& [position, height] : heights)
             if (position == p) {

@@ -195,7 +195,8 @@ protected:
 
     QPushButton* RandomShownButton() {
         std::vector<QPushButton*> shown;
-        for (QPushButton* b : {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6, form->BitBtn7})
+        for (QPushButton* b :
+             {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6, form->BitBtn7})
             if (b->isVisible()) shown.push_back(b);
         return shown[Pick(static_cast<int>(shown.size()))];
     }
@@ -243,7 +244,8 @@ protected:
         QObject::disconnect(counter);
         if (shown) {
             EXPECT_TRUE(PendingClick(target) != 0 || earlyClicks > 0)
-                << "Alt+" << letter << " does not press its button\n" << Trail();
+                << "Alt+" << letter << " does not press its button\n"
+                << Trail();
             if (pending.empty() || pending.back() != target) pending.push_back(target);
         } else {
             ++tally_.deadShortcuts;
@@ -262,8 +264,8 @@ protected:
             }
             if (b != form->BitBtn8) Press(b);
         }
-        for (QPushButton* b : {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6,
-                               form->BitBtn7, form->BitBtn8})
+        for (QPushButton* b :
+             {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6, form->BitBtn7, form->BitBtn8})
             EXPECT_EQ(PendingClick(b), 0) << b->objectName().toStdString() << " pressed by no shown accelerator\n"
                                           << Trail();
     }
@@ -307,17 +309,18 @@ protected:
             QString ch = text.mid(i, 1);
             if (text.at(i).isHighSurrogate() && i + 1 < text.size()) ch = text.mid(i++, 2);
             const QChar c = ch.at(0);
-            const Qt::Key key = c.unicode() < 0x80 && c.isLetterOrNumber()
-                                    ? static_cast<Qt::Key>(c.toUpper().unicode())
-                                    : Qt::Key_unknown;
+            const Qt::Key key = c.unicode() < 0x80 && c.isLetterOrNumber() ? static_cast<Qt::Key>(c.toUpper().unicode())
+                                                                           : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, form->Edit1, key, ch, Qt::NoModifier);
         }
     }
 
     QString Junk() {
+        // clang-format off
         static const QStringList pool = {
             "0", "1", "2", "7", "9", "A", "F", "f", "a", "x", " ", "+", "-", ".", "ą", "č", "ė", "š", "ž", "Ž",
             "€", QString::fromUtf8("\u202E"), QString::fromUtf8("\u0661"), QString::fromUtf8("😀")};
+        // clang-format on
         QString text;
         for (int n = 1 + Pick(6); n > 0; --n) text += pool[Pick(static_cast<int>(pool.size()))];
         return text;
@@ -338,17 +341,23 @@ protected:
         QString text;
         std::string what;
         switch (Pick(10)) {
-            case 0: case 1: case 2: case 3: case 4:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
                 form->Edit1->clear();
                 text = expected;
                 what = "the right answer";
                 break;
             case 5:
                 form->Edit1->clear();
-                text = expected.isEmpty() ? QStringLiteral("1") : expected + QLatin1Char(expected.endsWith('1') ? '0' : '1');
+                text = expected.isEmpty() ? QStringLiteral("1")
+                                          : expected + QLatin1Char(expected.endsWith('1') ? '0' : '1');
                 what = "a wrong answer";
                 break;
-            case 6: case 7:
+            case 6:
+            case 7:
                 text = Junk();
                 what = "junk";
                 break;
@@ -464,8 +473,8 @@ protected:
         EXPECT_EQ(form->Label1->isVisible(), m.screen != Screen::Results) << Trail();
         EXPECT_EQ(form->Label4->isVisible(), m.screen == Screen::JudgedWrong) << Trail();
         EXPECT_EQ(form->Edit2->isVisible(), m.screen == Screen::JudgedWrong) << Trail();
-        EXPECT_EQ(form->Edit1->isEnabled(), m.screen != Screen::JudgedCorrect && m.screen != Screen::JudgedWrong &&
-                                                (m.screen != Screen::Results))
+        EXPECT_EQ(form->Edit1->isEnabled(),
+                  m.screen != Screen::JudgedCorrect && m.screen != Screen::JudgedWrong && (m.screen != Screen::Results))
             << Trail();
         if (m.screen == Screen::Answering) {
             EXPECT_TRUE(form->Edit1->hasFocus()) << Trail();
@@ -508,8 +517,9 @@ protected:
         if (working) {
             const int p = s.ProblemNo;
             const QString shown = QString::fromStdString(s.ShownNumbers[p]);
-            const QString problem =
-                s.TestKind == 3 ? shown + (p <= 5 ? " + " : " X ") + QString::fromStdString(s.SecondOperands[p]) : shown;
+            const QString problem = s.TestKind == 3
+                                        ? shown + (p <= 5 ? " + " : " X ") + QString::fromStdString(s.SecondOperands[p])
+                                        : shown;
             EXPECT_EQ(form->Label2->text(), problem) << Trail();
         }
         switch (m.screen) {
@@ -530,7 +540,8 @@ protected:
                 const int column = s.TestKind == 3 ? 4 : 2;
                 for (int r = 1; r <= 10; ++r)
                     EXPECT_EQ(form->StringGrid1->Cell(column, r).endsWith(m.correct[r] ? " gerai" : " klaida"), true)
-                        << "row " << r << '\n' << Trail();
+                        << "row " << r << '\n'
+                        << Trail();
                 break;
             }
             case Screen::Idle: EXPECT_EQ(form->Label3->text(), "") << Trail(); break;
@@ -563,8 +574,8 @@ protected:
             }
             return;
         }
-        const int64_t value = typed.front() == '+' ? reference::ReadPositive(typed.substr(1), 10)
-                                                   : reference::ReadPositive(typed, 10);
+        const int64_t value =
+            typed.front() == '+' ? reference::ReadPositive(typed.substr(1), 10) : reference::ReadPositive(typed, 10);
         if (value <= 0 || value > INT32_MAX) return;
         if (s.TestKind == 1) {
             int64_t total = 0;
@@ -587,10 +598,11 @@ protected:
             }
         }
         const Tally& t = tally_;
-        std::printf("walk %d: %lu events: %d starts, %d checks (%d right), %d repeats, %d results, %d clicks by "
-                    "shortcut, %d shortcuts that did nothing, %d ticks, %d mode changes, %d boxes, %d reopenings\n",
-                    GetParam(), events_, t.starts, t.checks, t.rightChecks, t.repeats, t.results, t.shortcutClicks,
-                    t.deadShortcuts, t.ticks, t.modeChanges, t.boxes, t.reopenings);
+        std::printf(
+            "walk %d: %lu events: %d starts, %d checks (%d right), %d repeats, %d results, %d clicks by "
+            "shortcut, %d shortcuts that did nothing, %d ticks, %d mode changes, %d boxes, %d reopenings\n",
+            GetParam(), events_, t.starts, t.checks, t.rightChecks, t.repeats, t.results, t.shortcutClicks,
+            t.deadShortcuts, t.ticks, t.modeChanges, t.boxes, t.reopenings);
     }
 
     std::mt19937 engine_;
@@ -636,13 +648,15 @@ TEST_P(QuickAcceleratorsTest, OnlyTheFirstFlowRuns) {
     EXPECT_EQ(state().RepeatCount, repeated ? 1 : 0);
     EXPECT_EQ(state().Attempts[1] + state().Attempts[2], state().ProblemNo + state().RepeatCount);
     EXPECT_EQ(VisibleButtons(), (QStringList{"BitBtn5", "BitBtn8"}));
-    EXPECT_EQ(form->Label5->text(), repeated ? QStringLiteral("Uždavinio Nr.1.  Pakartojimai 1.")
-                                             : QStringLiteral("Uždavinio Nr.2."));
+    EXPECT_EQ(form->Label5->text(),
+              repeated ? QStringLiteral("Uždavinio Nr.1.  Pakartojimai 1.") : QStringLiteral("Uždavinio Nr.2."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, QuickAcceleratorsTest,
                          ::testing::Values(QuickPair{"Kartoti then Spręsiu kitą", 'K', 'S'},
                                            QuickPair{"Spręsiu kitą then Kartoti", 'S', 'K'}),
-                         [](const auto& info) { return info.param.first == 'K' ? "RepeatThenNext" : "NextThenRepeat"; });
+                         [](const auto& info) {
+                             return info.param.first == 'K' ? "RepeatThenNext" : "NextThenRepeat";
+                         });
 
 }  // namespace

@@ -65,8 +65,8 @@ protected:
     // The buttons on screen, by name.
     QStringList VisibleButtons() const {
         QStringList names;
-        for (QPushButton* b : {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6,
-                               form->BitBtn7, form->BitBtn8})
+        for (QPushButton* b :
+             {form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6, form->BitBtn7, form->BitBtn8})
             if (b->isVisible()) names << b->objectName();
         return names;
     }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Fails, naming them, on the tracked C++ files that clang-format (the style in .clang-format)
+# would change. `scripts/check-format.sh --fix` formats them instead.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [[ ${1:-} == --fix ]]; then
+    clang-format --style=file -i "${files[@]}"
+    exit 0
+fi
+unformatted=()
+for file in "${files[@]}"; do
+    clang-format --style=file --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done
+if ((${#unformatted[@]})); then
+    echo "Not formatted as .clang-format says (scripts/check-format.sh --fix formats them):" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+echo "All ${#files[@]} C++ files are formatted."

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The explanation shown while the pupil types an answer (learning mode): the
 // positional expansion and total in test 1, the typed value in the problem's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The side panel's reference tables: powers of the base in use in tests 1 and
 // 2, the binary numerals 0..15 in test 3.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's command line: radiksa [--journal FILE], --help, --version. It is read before
 // any window or display is needed, so that help, version and mistakes are answered on the

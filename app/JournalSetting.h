@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the teacher's journal goes, if anywhere: the command line's --journal, else the key
 // "journal" of the configuration file radiksa/radiksa.conf in the XDG configuration folders

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Radiksa: a drill in positional number systems for school pupils.
 
 #include <QApplication>

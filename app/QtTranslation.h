@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's own texts in Lithuanian, whatever the user's locale: the answer field's context menu
 // and the standard dialogs (print, save) speak the language of the rest of the window.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where start-up goes: runs each start-up probe once under callgrind (offscreen platform) and
 # prints the instructions each thread executed until the first complete frame, and the
 # functions of the UI thread that cost most. Instruction counts repeat from run to run, unlike

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark and prints each figure and each ratio:
 #   1. start-up to the first complete frame, whole processes started alternately: an empty
 #      window, the main window without its picture, and the program itself, under Qt's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the program says about a base, one row per base: the prompts of
 // tests 1 and 2, the results' "converted to/from" words, the hint's box for a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the drill remembers between two events of the window: one record,
 // zeroed at start-up and alive for the whole run. The tables are indexed from 1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drill's side of the button flows: the counters, resets, status line and
 // presentations. The window does the showing and hiding around these calls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The problem generators of the three tests. Each draws the problem at
 // state.ProblemNo for an occasion, stores it in the state and returns what the

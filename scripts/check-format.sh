@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails, naming them, on the tracked C++ files that clang-format (the style in .clang-format)
 # would change. `scripts/check-format.sh --fix` formats them instead.
 set -euo pipefail

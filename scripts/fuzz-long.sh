@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every fuzz target for a long time: scripts/fuzz-long.sh [seconds per target] [build folder]
 # (default 600 s, build-fuzz/). The inputs found are kept in <build>/corpus/<target>
 # and reused by the next run; a crash or a failed check leaves its input in

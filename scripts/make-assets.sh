@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the program's two pictures, which are committed in assets/:
 #   assets/background.jpg  1920 x 1080 baseline JFIF JPEG, a blue tunnel of 0/1 digits
 #   assets/icon.png        32 x 32, white "0" and "1" on a teal ground, 16-colour palette

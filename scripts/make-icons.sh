@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the program's desktop icons, which are committed in assets/icons/:
 #   assets/icons/hicolor/scalable/apps/lt.radiksa.Radiksa.svg   the icon as outlines
 #   assets/icons/hicolor/NxN/apps/lt.radiksa.Radiksa.png        N = 16 22 24 32 48 64 128 256

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What assistive technology (a screen reader, over AT-SPI on Linux) is told about the window
 // beyond what Qt tells by itself: that TForm1, a plain QWidget, is an application window; that

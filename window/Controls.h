@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The few control kinds the window needs beyond Qt's own: a panel that draws
 // its caption in the middle, a radio group with an item index, and a grid of

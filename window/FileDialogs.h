@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file and print dialogs go through this seam, like the message boxes, so that tests can
 // answer them instead of blocking on them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small pictures on the push buttons: a green tick, a double tick, two curved arrows, a
 // forward arrow and an open door. They are drawn with a few strokes when a button is first

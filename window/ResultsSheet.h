@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A finished test's results sheet (records/ResultsSheet.h) in Qt's hands: on the clipboard as
 // a table, and laid out on an A4 page for a printer or a PDF file.

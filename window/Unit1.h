@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: its 24 controls and the handlers of their events. The
 // drill's rules live in drill/ and aids/; the handlers run them on the window's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1's side of the teacher's records: the results sheet's menu on StringGrid1 (copy,
 // print, PDF) and the journal a teacher may turn on. Nothing here runs before a test is
 // finished, and in the default run nothing is stored.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The five states the main window passes through, and one table of what each
 // shows, enables and focuses. A handler names the state it moves to and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real main window on the offscreen platform, with draws from a fixed-seed generator and
 // message boxes recorded instead of shown, and the moves of a pupil that the benchmarks need.

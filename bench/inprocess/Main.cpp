@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-process benchmarks: the picture, repaints and resizes, and the window's reactions,
 // all on the real window under Qt's offscreen platform; and the teacher's records.
 #include <QApplication>

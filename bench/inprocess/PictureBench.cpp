@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background picture: libjpeg's decode at full size and at the DCT scale the window needs,
 // Qt's own reader beside it, the smooth stretch, what the worker thread does at start-up, and
 // the window's repaint and resize with and without the picture.

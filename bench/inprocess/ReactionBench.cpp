@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the window answers the pupil: each button's flow, each hint on ordinary typing, a
 // 1 MB paste in every hint path, and a whole test, on the real window (offscreen platform).
 // A button is timed from the mouse press to the end of its flow (Qt repaints the pressed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The in-process benchmarks run with repetitions in random interleaving, so that the two sides
 // of a ratio are measured side by side on a shared, noisy machine. Every repetition is kept;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results sheet through the window: "Kopijuoti" (the grid and the grade onto the
 // clipboard, as text and as an HTML table) and the sheet saved as a one-page PDF. And the cost
 // of loading Qt's Lithuanian translation, which every start of the program pays.

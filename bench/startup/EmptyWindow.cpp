@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe: the toolkit's floor. An empty window of the program's size and title,
 // opened the way the program opens its own.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into each start-up probe. When the application object is created it starts watching
 // the paint events, and once the main window's first complete frame has been painted (every
 // widget of the window that can be seen has had its paint event, and the paint pass that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts start-up probes alternately, many rounds, and measures for each run the time from
 // just before the process is started to the moment that it reports its first complete frame
 // (see FirstFrameProbe.cpp), and its peak resident memory. Ratios are taken between the runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe: the real main window with all its controls but without the background
 // picture, opened the way the program opens it.
 #include <QApplication>

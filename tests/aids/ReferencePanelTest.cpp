@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "aids/ReferencePanel.h"
 
 #include <gtest/gtest.h>

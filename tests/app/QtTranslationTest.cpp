@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts in Lithuanian, while the program's message boxes keep their "OK".
 #include <QLineEdit>
 #include <QMenu>

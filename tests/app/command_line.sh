@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line, answered without a window: --help and --version print and succeed, and a
 # mistake prints what is wrong and the usage, and fails. No display is given, so a program
 # that tried to open its window here would fail instead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own draws, which every other test replaces with its own.
 #include "drill/ClockDrawSource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ToDigitString over the whole 32-bit range and every base the drill uses:
 // the digit string read back gives the number, has no leading zero and only
 // capital letters, the buffer holds the digits units first and nothing is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live hint for every test kind, position and mode, on any typed text.
 //
 // Input: byte 0 chooses the test kind, byte 1 the position (-1..11), byte 2

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decimal text into a 32-bit integer: every input is either refused or read to
 // the value an independent reading gives, and the value written back in
 // decimal is the input without its plus sign and leading zeros. The error box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's message boxes, recorded instead of shown: their kind and text, and what the
 // hint labels Label6 and Label8 showed at the moment each box opened. Warnings about the

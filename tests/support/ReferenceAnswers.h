@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The answer of a problem worked out again from what the pupil was shown,
 // without the drill's own conversion: test 1 writes the decimal number in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The file and print dialogs answered by the test: the PDF file name it chose (or a cancel),
 // and whether the print dialog is accepted, in which case the printer writes a PDF file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A draw source whose draws the test decides: queued values are handed out in
 // order (each must fit the range asked for); when the queue is empty, every draw

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draws from a Mersenne twister with a known seed, so that a seed repeats every draw: the
 // walks of the window share their own generator with it, the benchmarks give it a fixed seed.

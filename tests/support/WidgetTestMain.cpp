@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests run the real window on Qt's offscreen platform, also when the tests are only
 // listed, and rely on its device pixel ratio of 1.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns about the window: the interfaces that Qt hands to AT-SPI.
 #include <QAccessible>
 #include <QSet>

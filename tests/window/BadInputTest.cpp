@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bad input in the answer field, in every test and at every position, on the
 // real window: each row of the table says what the hint labels show and which
 // boxes come up, per kind of hint. Before each row the field holds "1", so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long day at the program: a thousand complete tests in one run of the
 // window, with ten hours of timer ticks between them. The heap must not grow
 // from test to test (the sanitizer build also checks at exit that nothing

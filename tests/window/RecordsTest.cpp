@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's records through the real window: the results sheet's menu and shortcuts
 // (copy, print, PDF), and the journal a teacher may turn on.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the focus goes after every flow, and what Enter and Space do there: a stray key must
 // never run a flow the pupil did not choose. And what a screen reader hears on the focused
 // control: the problem on the answer field, the verdict on "Toliau", the grade on the grid.

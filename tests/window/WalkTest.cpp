@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random walks of a pupil through the real window: clicks of the buttons
 // on screen, their accelerators and those of hidden buttons, right, wrong,
 // empty and junk answers, typing into the field when it is disabled, mode

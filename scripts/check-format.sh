@@ -12,13 +12,10 @@ if [[ ${1:-} == --fix ]]; then
     clang-format --style=file -i "${files[@]}"
     exit 0
 fi
-unformatted=()
-for file in "${files[@]}"; do
-    clang-format --style=file --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
-if ((${#unformatted[@]})); then
+# One clang-format for all files; it names each place it would change.
+if ! report=$(clang-format --style=file --dry-run -Werror "${files[@]}" 2>&1); then
     echo "Not formatted as .clang-format says (scripts/check-format.sh --fix formats them):" >&2
-    printf '  %s\n' "${unformatted[@]}" >&2
+    grep -o '^[^:]*:[0-9]*:[0-9]*: error' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /' >&2
     exit 1
 fi
 echo "All ${#files[@]} C++ files are formatted."

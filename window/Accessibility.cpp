@@ -127,15 +127,19 @@ public:
     int rowExtent() const override { return 1; }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return Heading(0, column_); }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return Heading(row_, 0); }
+    // Every cell of a column, its heading included, names the heading; every cell of a row its
+    // label. Qt's bridge asks a heading cell itself for the table's column and row headers.
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return column_ == 0 ? QList<QAccessibleInterface*>{} : Heading(0, column_);
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return row_ == 0 ? QList<QAccessibleInterface*>{} : Heading(row_, 0);
+    }
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
     QList<QAccessibleInterface*> Heading(int row, int column) const {
-        if (row_ == 0 || column_ == 0) return {};
-        auto* grid = static_cast<GridTable*>(parent());
-        return {grid->cellAt(row, column)};
+        return {static_cast<GridTable*>(parent())->cellAt(row, column)};
     }
 
     QPointer<StringGrid> grid_;

@@ -395,24 +395,25 @@ void TForm1::BitBtn5Click() {
 
 void TForm1::BitBtn6Click() {
     ClearWorkingLabels();
-    ClearAnswerField();
     const drill::RepeatOutcome outcome = drill::RepeatProblem(state_, *draws_);
     ShowStatusLine(outcome.statusLine);
     ShowProblem(outcome.problem);
     EnterState(WindowState::Answering);
+    ClearAnswerField();
 }
 
 void TForm1::BitBtn7Click() {
     ClearWorkingLabels();
     SetLabelText(Label7, QString());
-    ClearAnswerField();
     const drill::NextOutcome outcome = drill::NextProblem(state_, *draws_);
     ShowStatusLine(outcome.statusLine);
     ApplyReferencePanel();
     if (outcome.problem) {
         ShowProblem(*outcome.problem);
         EnterState(WindowState::Answering);
+        ClearAnswerField();
     } else if (outcome.results) {
+        ClearAnswerField();
         ShowResults(*outcome.results);
     }
 }
@@ -424,9 +425,12 @@ void TForm1::ClearWorkingLabels() {
     SetLabelText(Label8, QString());
 }
 
-// Runs Edit1Change with the empty text. Setting the text, unlike clear(), also
-// drops the field's undo history: Ctrl+Z cannot bring back the answer to an
-// earlier problem, and the history does not grow all day.
+// Runs Edit1Change with the empty text, which only clears Label6. Setting the
+// text, unlike clear(), also drops the field's undo history: Ctrl+Z cannot bring
+// back the answer to an earlier problem, and the history does not grow all day.
+// The flows clear the field once it has the focus again: cleared before, its
+// caret event would reach a screen reader ahead of the focus, which it would
+// then take silently, without the new problem.
 void TForm1::ClearAnswerField() { Edit1->setText(QString()); }
 
 void TForm1::ShowStatusLine(const std::string& text) {

@@ -1,23 +1,37 @@
 #!/usr/bin/python3
-"""A pupil works through test 1 of the real program, and its window is compared at 1x and 2x.
+# SPDX-FileCopyrightText: 2026 Radiksa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A pupil works through test 1 of the real program twice, and its window is compared at 1x and 2x.
 
 The test starts a private X server (Xvfb), a private D-Bus session and the accessibility bus,
-starts the built program there and reads it as a screen reader does, over AT-SPI: the problem
-from the labels, the hints, the verdicts, the message boxes, the results grid and the grade.
-It types with real key events (xdotool), uses the buttons by their accelerators, by Space on the
-focused button and by their accessibility action, and clicks the radio buttons with the mouse.
-The expected answers are worked out from what the window shows, as the pupil would.
+and starts the built program there, each time in a new window, and reads it as a screen reader
+does, over AT-SPI.
 
-Then the program is started again with QT_SCALE_FACTOR=2: its window must be twice the size in
-device pixels, look like the 1x window when scaled down, and show the background picture with
-the detail of its device pixels rather than a stretched 1x picture. Screenshots of both are left
-in OUTDIR, and their paths printed.
+A pupil who uses the keyboard alone works through test 1 while Orca, a real screen reader,
+listens: accelerators, typing, Enter and Space on the focused button, the arrow keys in the
+results. After every step the test finds the object that has the focus and checks its name and
+description (the problem on the answer field, the verdict on the button that goes on, the grade
+on the results), and reads from Orca's debug log that Orca says them. Orca runs without speech
+or braille; it, the buses and the program have a home of their own in the scratch folder.
+
+Then, the program set up as a teacher sets it up (its configuration file turns the journal on),
+a pupil works through test 1 with the keyboard, the mouse and the accessibility actions: the
+problem from the labels, the hints, the verdicts, the message boxes, the results grid and the
+grade. The expected answers are worked out from what the window shows, as the pupil would, and
+the journal must then hold the test's ten rows with them.
+
+The window is taken at 1x before that walk, and with QT_SCALE_FACTOR=2 at the start (while Orca
+starts): at 2x it must be twice the size in device pixels, look like the 1x window when scaled
+down, and show the background picture with the detail of its device pixels rather than a
+stretched 1x picture. Screenshots of both, the programs' logs and Orca's debug log are left in
+OUTDIR, and the screenshots' paths printed.
 
 Every process the test starts is ended by its process id when the test ends, also on failure.
 
 Usage: pupil_walk.py PROGRAM OUTDIR        (Debian's /usr/bin/python3, for python3-pyatspi)
 """
 
+import csv
 import ctypes
 import os
 import re
@@ -27,8 +41,8 @@ import sys
 import tempfile
 import time
 
-# The whole walk takes well under a minute; this bounds a hang, so that the processes are still
-# ended here rather than left behind by the test runner's time-out.
+# The whole test takes well under a minute, Orca's start-up included; this bounds a hang, so that
+# the processes are still ended here rather than left behind by the test runner's time-out.
 OVERALL_LIMIT_S = 240
 POLL_S = 0.05
 WAIT_S = 15
@@ -91,6 +105,13 @@ def in_base(n, base):
     return digits
 
 
+def too_big_for_the_hint(answer, base):
+    """The learning hint of bases 2 to 9 reads the typed digits as a 32-bit integer: a binary
+    answer of eleven digits (1024 to 1040 at the fifth problem) is too big for it, and the window
+    says so in an error box."""
+    return base < 16 and int(answer) > 2**31 - 1
+
+
 def expansion(answer, base):
     """The hint under a typed answer: every digit times its place value, and the total."""
     terms, total = [], 0
@@ -147,9 +168,18 @@ class Processes:
         return process
 
     def end_all(self):
+        self._end(self.started)
+
+    def end(self, process):
+        """Ends one process and what it started, before the others."""
+        self._end([process])
+        self.started.remove(process)
+
+    @staticmethod
+    def _end(processes):
         children = _children_of()
         pids = []
-        for process in reversed(self.started):
+        for process in reversed(processes):
             # The bus launcher starts the accessibility bus, and that bus the registry.
             stack = [process.pid]
             while stack:
@@ -165,7 +195,7 @@ class Processes:
                     except ProcessLookupError:
                         pass
             deadline = time.monotonic() + 5
-            for process in self.started:
+            for process in processes:
                 try:
                     process.wait(max(0.0, deadline - time.monotonic()))
                 except subprocess.TimeoutExpired:
@@ -192,6 +222,15 @@ class Desktop:
         self.processes = processes
         self.runtime_dir = os.path.join(scratch, "runtime")
         os.mkdir(self.runtime_dir, 0o700)
+        # A home of its own for the desktop, the screen reader and the program: the bus launcher
+        # writes the user's GSettings when a screen reader turns accessibility on, and the session
+        # bus starts dconf with the bus's environment.
+        home = os.path.join(scratch, "home")
+        self.home_environment = {"HOME": home, "GSETTINGS_BACKEND": "memory"}
+        for variable, folder in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                                 ("XDG_CACHE_HOME", ".cache"), ("XDG_STATE_HOME", ".local/state")):
+            self.home_environment[variable] = os.path.join(home, folder)
+            os.makedirs(self.home_environment[variable], 0o700)
 
         read_end, write_end = os.pipe()
         self.processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
@@ -204,23 +243,27 @@ class Desktop:
         self.display = f":{number}"
 
         session = self.processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                       stdout=subprocess.PIPE, stderr=log, text=True)
+                                       env=self.environment(), stdout=subprocess.PIPE, stderr=log, text=True)
         self.session_bus = session.stdout.readline().strip()
         check(self.session_bus.startswith("unix:"), "dbus-daemon did not report its address")
 
         os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
                           XDG_RUNTIME_DIR=self.runtime_dir)
         self.processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                             stdout=log, stderr=log)
+                             env=self.environment(), stdout=log, stderr=log)
         self.accessibility_bus = wait_for(self._accessibility_bus_address, "the accessibility bus")
         # Only the test reads the tree from this bus directly; the program finds it through the
         # session bus, as on a desktop.
         os.environ["AT_SPI_BUS_ADDRESS"] = self.accessibility_bus
         # The registry, started here rather than by the bus on demand, so that it is one of ours.
-        self.processes.start(["/usr/libexec/at-spi2-registryd"], stdout=log, stderr=log)
+        self.processes.start(["/usr/libexec/at-spi2-registryd"], env=self.environment(), stdout=log, stderr=log)
         wait_for(self._registry_running, "the accessibility registry")
 
         self._map_lithuanian_letters()
+
+    def environment(self):
+        """The test's environment with the private home."""
+        return dict(os.environ, **self.home_environment)
 
     def _accessibility_bus_address(self):
         # Asked only once the launcher has the name: asking earlier would make the session bus
@@ -257,8 +300,104 @@ class Desktop:
         env.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
                    XDG_RUNTIME_DIR=self.runtime_dir, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(self.home_environment)  # no settings of the user's: a journal would get the walks' results
         env.update(extra)
         return env
+
+
+# --- A screen reader --------------------------------------------------------------------------
+
+# Orca's own launcher, with three changes. It looks for other Orcas by the process name among all
+# of the user's processes on the machine, not in this session: --replace would kill the user's
+# own screen reader (or another test's), and without it this Orca would not start beside one. So
+# it looks for none, and keeps the name python3, so that no other one finds it either. And its
+# debug file is written in blocks; each line is flushed here, so that the test reads every
+# utterance as soon as it is logged.
+ORCA_LAUNCHER = """
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("orca_launcher", sys.argv[1])
+launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(launcher)
+launcher.otherOrcas = lambda: []
+launcher.setProcessName = lambda name: None
+debug, println = launcher.debug, launcher.debug.println
+def println_flushed(*args, **kwargs):
+    println(*args, **kwargs)
+    if debug.debugFile:
+        debug.debugFile.flush()
+debug.println = println_flushed
+sys.argv[0:2] = ["orca"]
+sys.exit(launcher.main())
+"""
+ORCA = "/usr/bin/orca"  # Debian's package orca
+ORCA_START_S = 60  # its start-up on a loaded machine; about 4 s on a quiet one
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?\{")
+
+
+def said(utterances, pattern):
+    """Whether the utterances, as one text, say pattern: Orca prefixes role names, splits or
+    merges the texts and ends them with full stops."""
+    return re.search(pattern, " ".join(" ".join(utterances).split())) is not None
+
+
+class ScreenReader:
+    """Orca in the test's session, without speech or braille: it logs what it would say."""
+
+    def __init__(self, desktop, log_path, output_path):
+        check(os.path.exists(ORCA), f"no {ORCA}: the test needs Debian's package orca")
+        self.desktop = desktop
+        self.log_path = log_path
+        self.output_path = output_path
+        env = desktop.environment()
+        env.pop("AT_SPI_BUS_ADDRESS", None)  # found through the session bus, as on a desktop
+        self.output = open(output_path, "w")
+        self.process = desktop.processes.start(
+            ["/usr/bin/python3", "-c", ORCA_LAUNCHER, ORCA, "--disable", "speech", "--disable", "braille",
+             "--debug-file", log_path],
+            env=env, stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
+        self.lines = []
+        self._log = None
+        self._partial = ""
+
+    def _read(self):
+        if self._log is None:
+            if not os.path.exists(self.log_path):
+                return
+            self._log = open(self.log_path, encoding="utf-8", errors="replace")
+        text = self._partial + self._log.read()
+        *complete, self._partial = text.split("\n")
+        self.lines.extend(complete)
+
+    def wait_ready(self):
+        def listening():
+            self._read()
+            check(self.process.poll() is None, f"Orca ended with {self.process.returncode}; see {self.output_path}")
+            # Logged once its listeners are registered, as its event loop starts.
+            return any("ORCA: Starting ATSPI registry" in line for line in self.lines)
+        wait_for(listening, "Orca to listen", ORCA_START_S)
+
+    def mark(self):
+        """Where the log is now: the utterances after it are those of what follows."""
+        self._read()
+        return len(self.lines)
+
+    def utterances(self, since):
+        self._read()
+        return [match.group(1) for match in map(UTTERANCE.search, self.lines[since:]) if match]
+
+    def wait_said(self, since, patterns, what):
+        """Waits until the utterances since the mark say every pattern, and returns them."""
+        try:
+            wait_for(lambda: all(said(self.utterances(since), pattern) for pattern in patterns), f"Orca to say {what}")
+        except Failure as failure:
+            raise Failure(f"{failure}; it said {self.utterances(since)}")
+        return self.utterances(since)
+
+    def end(self):
+        self.desktop.processes.end(self.process)
+        self.output.close()
+        if self._log:
+            self._log.close()
 
 
 # --- The program as a screen reader sees it ----------------------------------------------------
@@ -279,10 +418,12 @@ class Program:
         self.app.set_cache_mask(Atspi.Cache.NONE)  # the labels change all the time: always ask
         self.window = wait_for(lambda: self._child(self.app, 0), "the main window")
         self.window_id = wait_for(self._window_id, "the main window on the X server")
+        self._controls = None  # the window's tree, for with_focus
 
         # The controls by their place in the window, which is fixed.
         at = lambda *path: self._at(path)
         self.Label1, self.Label5 = at(1), at(2)
+        self.BitBtn1, self.BitBtn7 = at(3), at(9)
         self.Label2, self.Label3, self.Label4, self.Label6, self.Label7, self.Label8 = (at(6, i) for i in range(6))
         self.Edit1, self.Edit2 = at(6, 6), at(6, 7)
         self.StringGrid1 = at(11)
@@ -334,6 +475,48 @@ class Program:
 
     def checked(self, node):
         return node.getState().contains(self.pyatspi.STATE_CHECKED)
+
+    def with_focus(self):
+        """The objects in the state FOCUSED, found as a screen reader finds them: in the program's
+        windows, the grid's cells included. Each as (role, name, description, index in its parent)."""
+        if self._controls is None:
+            # The window's controls stay the same, only their states change: they are listed once.
+            self._controls = []
+            self._list_controls(self.window)
+        found = []
+
+        def note(node, state, role):
+            if state.contains(self.pyatspi.STATE_FOCUSED):
+                found.append((role, node.name, node.description, node.getIndexInParent()))
+
+        for node, role in self._controls:
+            state = node.getState()
+            note(node, state, role)
+            if role == "table" and state.contains(self.pyatspi.STATE_SHOWING):
+                for i in range(node.childCount):
+                    cell = node.getChildAtIndex(i)
+                    note(cell, cell.getState(), cell.getRoleName())
+        for i in range(1, self.app.childCount):  # a message box, and what it holds
+            others = []
+            self._list_controls(self.app.getChildAtIndex(i), others)
+            for node, role in others:
+                note(node, node.getState(), role)
+        return found
+
+    def _list_controls(self, node, into=None):
+        into = self._controls if into is None else into
+        role = node.getRoleName()
+        into.append((node, role))
+        if role != "table":  # the grid's cells are read as they are
+            for i in range(node.childCount):
+                self._list_controls(node.getChildAtIndex(i), into)
+
+    def wait_focus(self, expected, what):
+        """Waits until exactly the expected objects have the focus."""
+        try:
+            wait_for(lambda: self.with_focus() == expected, f"the focus on {what}: {expected}")
+        except Failure as failure:
+            raise Failure(f"{failure}; it is on {self.with_focus()}")
 
     @staticmethod
     def value(edit):
@@ -390,18 +573,24 @@ class Program:
         run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
              "click", "1"])
 
-    def close_message_box(self, text):
+    def close_message_box(self, text, key=None):
+        """Closes the box by its OK button's action, or by the key (the box has the keyboard)."""
         box = wait_for(self.message_box, f"the message box {text!r}")
         texts = [box.getChildAtIndex(i).name for i in range(box.childCount)]
         check(text in texts, f"the message box reads {texts}, not {text!r}")
-        self.press(wait_for(lambda: self._find(box, "push button", "OK"), "the OK button of the message box"))
+        if key:
+            self.keys(key)
+        else:
+            self.press(wait_for(lambda: self._find(box, "push button", "OK"), "the OK button of the message box"))
         wait_for(lambda: self.message_box() is None, "the message box to close")
         self.focus_window()
         wait_for(lambda: self.focused(self.Edit1), "the answer field to have the focus again")
 
     def screenshot(self, path):
         """The window as it is on the screen, once two shots in a row agree."""
-        run(["xdotool", "mousemove", "--sync", "0", "0"])  # no pointer, no tooltip over the window
+        # No pointer, no tooltip over the window. (--sync waits for a move, for long if there is none.)
+        if run(["xdotool", "getmouselocation", "--shell"]).split()[:2] != ["X=0", "Y=0"]:
+            run(["xdotool", "mousemove", "--sync", "0", "0"])
         previous = None
         deadline = time.monotonic() + WAIT_S
         while True:
@@ -499,12 +688,15 @@ def walk_through_test_1(program):
             expect_equal(p.value(p.Edit2), answer, "the correct answer shown")
         else:
             p.type(answer)
+            if too_big_for_the_hint(answer, base):
+                p.close_message_box(f"'{answer}' is not a valid integer value.")
             wait_for(lambda: p.value(p.Edit1) == answer, f"the typed answer {answer!r}")
             # The learning hint: each digit times its place value, and the decimal total,
             # which is the number of the problem.
             hint, total = expansion(answer, base)
-            p.wait_text(p.Label6, hint, "the hint")
-            p.wait_text(p.Label8, total, "the total")
+            if not too_big_for_the_hint(answer, base):
+                p.wait_text(p.Label6, hint, "the hint")
+                p.wait_text(p.Label8, total, "the total")
             expect_equal(total, f"={number}", "the hint's total")
             if position == 1:
                 # Keyboard only: Tab from the answer to "&Tikrinti", Space presses it.
@@ -537,6 +729,153 @@ def walk_through_test_1(program):
         verdict = " gerai" if given[r] == expected[r] else " klaida"
         expect_equal(cells[r], [f"{r}.", shown[r], given[r] + verdict, expected[r], str(attempts[r]),
                                 CONVERTED_TO[BASE_OF_POSITION[r]]], f"row {r} of the results")
+    return shown, given, expected, attempts
+
+
+def words(text):
+    """A pattern of the text's words with any blanks between them and nothing glued on."""
+    return r"(?<!\w)" + r"\s+".join(map(re.escape, text.split())) + r"(?!\w)"
+
+
+def walk_with_the_keyboard(program, orca, since):
+    """Test 1 with the keys alone, in a window just opened: accelerators, typing, Enter and Space
+    on the focused button, the arrow keys in the results. After every step the focus must be where
+    the next key is meant to go, with a description that tells the pupil what is there, and Orca
+    must say it. since is Orca's mark from before the program started."""
+    p = program
+
+    def new_problem(since, position, after):
+        # The focus on the answer field, which tells the problem the labels show. (The labels
+        # keep the last problem while the results are shown.)
+        def focused_on_the_problem():
+            prompt, number = p.Label1.name, p.Label2.name
+            focus = [("text", "Atsakymas", f"{prompt} {number}", p.Edit1.getIndexInParent())]
+            return PROMPT.match(prompt) and p.with_focus() == focus and (prompt, number)
+        try:
+            prompt, number = wait_for(focused_on_the_problem, f"the answer field with problem {position} after {after}")
+        except Failure as failure:
+            raise Failure(f"{failure}; the focus is on {p.with_focus()}, "
+                          f"the problem reads {p.Label1.name!r} {p.Label2.name!r}")
+        description = f"{prompt} {number}"
+        what = f"problem {position} ({description!r}) after {after}"
+        print(f"Orca, {what}: {orca.wait_said(since, [words(description)], what)}")
+        return BASE_IN_PROMPT[PROMPT.match(prompt).group(1)], int(number)
+
+    def judge(typed, answer, base, caption):
+        p.type(typed)
+        if too_big_for_the_hint(typed, base):
+            p.close_message_box(f"'{typed}' is not a valid integer value.", key="Return")
+        wait_for(lambda: p.value(p.Edit1) == typed, f"the typed answer {typed!r}")
+        since = orca.mark()
+        p.keys("alt+t")  # "&Tikrinti"
+        verdict = "Teisingai" if typed == answer else f"Klaida! Teisingas atsakymas {answer}"
+        # The step both verdicts offer has the focus, and tells the verdict.
+        p.wait_focus([("push button", caption, verdict, p.BitBtn7.getIndexInParent())],
+                     f"{caption} after the check of {typed!r}")
+        what = f"the verdict on {typed!r}"
+        print(f"Orca, {what}: {orca.wait_said(since, [words(caption), words(verdict)], what)}")
+
+    # The window opens with the focus on the first test's button, which tells what the test is.
+    p.focus_window()
+    first = ("push button", "1 testas", "(vertimas iš dešimtainės į kitas sistemas)", p.BitBtn1.getIndexInParent())
+    p.wait_focus([first], "1 testas")
+    print(f"Orca, the window: {orca.wait_said(since, [words(first[1]), words(first[2])], 'the first button')}")
+    since = orca.mark()
+    p.keys("alt+1")  # "&1 testas"
+    base, number = new_problem(since, 1, "Alt+1")
+    caption, right = "Spręsiu kitą", 0
+    for position in range(1, 11):
+        answer = in_base(number, base)
+        if position == 1:
+            # Wrong, then the same place again with Kartoti.
+            judge(answer + "0", answer, base, caption)
+            since = orca.mark()
+            p.keys("alt+k")  # "&Kartoti"
+            p.wait_text(p.Label5, "Uždavinio Nr.1.  Pakartojimai 1.", "the status line")
+            base, number = new_problem(since, 1, "Kartoti")
+            answer = in_base(number, base)
+        if position in (1, 3):
+            judge(answer + "0", answer, base, caption)
+            key = "space"
+        else:
+            caption = "Toliau"  # from the first right answer on
+            judge(answer, answer, base, caption)
+            right += 1
+            key = "Return"
+        since = orca.mark()
+        p.keys(key)
+        if position < 10:
+            p.wait_text(p.Label5, f"Uždavinio Nr.{position + 1}.   Pakartojimai 1.", "the status line")
+            base, number = new_problem(since, position + 1, f"{key} on {caption}")
+
+    # The results: the grid has the focus at the first problem's number, and tells the grade.
+    grade = f"Pažymys  {right}"
+    p.wait_text(p.Label5, grade, "the grade")
+    cells = p.table()
+    grid = ("table", "Rezultatai", grade, p.StringGrid1.getIndexInParent())
+
+    def at_cell(row, column):
+        # The cells are the grid's children row by row, the headings included.
+        index = row * len(HEADINGS) + column
+        table = p.StringGrid1.queryTable()
+        expect_equal((table.getRowAtIndex(index), table.getColumnAtIndex(index)), (row, column),
+                     f"the place of the grid's child {index}")
+        return [grid, ("table cell", cells[row][column], "", index)]
+
+    p.wait_focus(at_cell(1, 1), "the results")
+    print(f"Orca, the results: {orca.wait_said(since, [words(grade)], 'the grade')}")
+    since = orca.mark()
+    p.keys("Down")
+    p.wait_focus(at_cell(2, 1), "the results after Down")
+    print(f"Orca, Down: {orca.wait_said(since, [words(cells[2][1])], 'the cell below')}")
+    # Space in the grid leaves the results as they are; Right then moves on from the same cell.
+    p.keys("space")
+    since = orca.mark()
+    p.keys("Right")
+    p.wait_focus(at_cell(2, 2), "the results after Space and Right")
+    # Moving to another column, Orca names the column's heading before the answer.
+    print(f"Orca, Right: {orca.wait_said(since, [words(cells[0][2]), words(cells[2][2])], 'the cell to the right')}")
+    expect_equal(set(p.buttons()), {"1 testas", "2 testas", "3 testas", "Baigti"}, "the buttons at the results")
+    expect_equal(p.Label5.name, grade, "the grade after Space")
+    expect_equal(p.table(), cells, "the results after Space")
+
+    # Enter in the grid starts test 1 again.
+    since = orca.mark()
+    p.keys("Return")
+    wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start again")
+    new_problem(since, 1, "Enter in the results")
+
+
+# --- The teacher's journal ---------------------------------------------------------------------
+
+def turn_the_journal_on(desktop):
+    """What a teacher writes into the pupil's configuration: a journal in the home folder, named
+    after the login. Returns the file the program is to write."""
+    folder = os.path.join(desktop.home_environment["XDG_CONFIG_HOME"], "radiksa")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "radiksa.conf"), "w") as conf:
+        conf.write("[General]\njournal=~/zurnalai/%u.csv\n")
+    os.makedirs(os.path.join(desktop.home_environment["HOME"], "zurnalai"))
+    login = run(["id", "-un"]).strip()
+    return os.path.join(desktop.home_environment["HOME"], "zurnalai", f"{login}.csv")
+
+
+def check_the_journal(path, walked):
+    """The journal holds the walked test's ten rows, under its heading, with the right answers."""
+    shown, given, expected, attempts = walked
+    check(os.path.exists(path), f"no journal at {path}")
+    with open(path, newline="", encoding="utf-8") as journal:
+        rows = list(csv.reader(journal))
+    expect_equal(len(rows), 11, "the journal's records: the heading and ten problems")
+    expect_equal(rows[0][0], "Laikas", "the journal's first heading")
+    grade = str(sum(given[r] == expected[r] for r in range(1, 11)))
+    for r in range(1, 11):
+        row = rows[r]
+        expect_equal(len(row), 11, f"the columns of journal row {r}")
+        check(re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d", row[0]), f"the time of row {r}: {row[0]!r}")
+        expect_equal(row[2:], ["1", "Mokomės", str(r), shown[r], given[r], expected[r],
+                               "gerai" if given[r] == expected[r] else "klaida", str(attempts[r]), grade],
+                     f"journal row {r}")
 
 
 def compare_scales(shot_1x, shot_2x):
@@ -600,31 +939,51 @@ def main():
             desktop_log = open(os.path.join(out_dir, "desktop.log"), "w")  # Xvfb, the buses, the registry
             desktop = Desktop(processes, scratch, desktop_log)
 
-            program = Program(desktop, program_path, os.path.join(out_dir, "program-1x.log"))
-            shot_1x = program.screenshot(os.path.join(out_dir, "window-1x.png"))
-            print(f"1x window: {shot_1x}")
-            walk_through_test_1(program)
-            program.quit_and_wait(lambda: program.keys("alt+b"))  # "&Baigti"
-            print("test 1 walked through: 9 right of 10, one repeat, the grade 9; Baigti ended the program")
-
+            # Orca starts while the window at 2x is taken.
+            orca = ScreenReader(desktop, os.path.join(out_dir, "orca-debug.log"), os.path.join(out_dir, "orca.log"))
             program = Program(desktop, program_path, os.path.join(out_dir, "program-2x.log"),
                               {"QT_SCALE_FACTOR": "2"})
             program.wait_idle()
             shot_2x = program.screenshot(os.path.join(out_dir, "window-2x.png"))
             print(f"2x window: {shot_2x}")
-            compare_scales(shot_1x, shot_2x)
             program.quit_and_wait(lambda: program.press(program.button("Baigti")))
+
+            # The keyboard walk, with Orca listening from the start.
+            orca.wait_ready()
+            print(f"Orca listening after {time.monotonic() - started:.1f} s")
+            since = orca.mark()
+            program = Program(desktop, program_path, os.path.join(out_dir, "program-keyboard.log"))
+            program.wait_idle()
+            walk_with_the_keyboard(program, orca, since)
+            program.quit_and_wait(lambda: program.keys("alt+b"))  # "&Baigti"
+            print("test 1 walked through with the keyboard: 8 right of 10, one repeat, the grade 8; "
+                  "Baigti ended the program")
+            orca.end()
+
+            # A teacher's set-up: the configuration file turns the journal on.
+            journal = turn_the_journal_on(desktop)
+            program = Program(desktop, program_path, os.path.join(out_dir, "program-1x.log"))
+            shot_1x = program.screenshot(os.path.join(out_dir, "window-1x.png"))
+            print(f"1x window: {shot_1x}")
+            walked = walk_through_test_1(program)
+            program.quit_and_wait(lambda: program.keys("alt+b"))  # "&Baigti"
+            print("test 1 walked through: 9 right of 10, one repeat, the grade 9; Baigti ended the program")
+            check_the_journal(journal, walked)
+            print(f"the journal holds the test's ten rows: {journal}")
+            compare_scales(shot_1x, shot_2x)
             ok = True
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             screen = os.path.join(out_dir, "failure-screen.png")
             if subprocess.run(["import", "-window", "root", screen], capture_output=True).returncode == 0:
                 print(f"the screen at the failure: {screen}", file=sys.stderr)
-            for log in ("desktop.log", "program-1x.log", "program-2x.log"):
+            for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log"):
                 path = os.path.join(out_dir, log)
                 if os.path.exists(path):
                     with open(path) as text:
                         print(f"--- {path}\n{text.read()}", file=sys.stderr)
+            if os.path.exists(os.path.join(out_dir, "orca-debug.log")):
+                print(f"Orca's debug log: {os.path.join(out_dir, 'orca-debug.log')}", file=sys.stderr)
         finally:
             signal.alarm(0)
             processes.end_all()

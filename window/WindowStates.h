@@ -16,9 +16,7 @@ enum class WindowState { Idle, Answering, JudgedCorrect, JudgedWrong, Results };
 enum class Shown : char { Keep, Show, Hide };
 enum class Enabled : char { Keep, Enable, Disable };
 
-// The controls a state decides about. Label5, the status line, is left to
-// the flows: a start keeps it as it was, while a repeat, next or check shows
-// it with their texts.
+// The control that gets the focus.
 enum class Focus : char { BitBtn1, Edit1, BitBtn7, StringGrid1 };
 
 struct StateRow {
@@ -31,7 +29,7 @@ struct StateRow {
     Shown referencePanel;  // Panel2
     Shown prompt;          // Label1
     Shown correctAnswer;   // Label4 and Edit2
-    Shown statusLine;      // Label5
+    Shown statusLine;      // Label5; a start keeps it as it was (a repeat or next shows it anew)
     Shown results;         // StringGrid1
     Enabled answer;        // Edit1
     Enabled mode;          // RadioGroup1

@@ -149,6 +149,19 @@ TEST_F(FlowTest, Test3ShowsTheStoredResultNotTheSecondOperand) {
     }
 }
 
+// A repeat is offered only while a problem is on screen, a start only for tests 1 to 3: anything
+// else is a fault of the program, which stops rather than present an empty problem.
+TEST(FlowDeathTest, BrokenInvariantsStopTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScriptedDraws draws;
+    DrillState results;
+    results.TestKind = 1;
+    results.ProblemNo = 11;
+    EXPECT_DEATH(drill::RepeatProblem(results, draws), "broken invariant: a repeat is offered only while");
+    DrillState idle;
+    EXPECT_DEATH(drill::BeginTest(idle, draws, 4), "broken invariant: a start presents");
+}
+
 TEST(Tick, RunsFromOneToTwoHundredAndWraps) {
     DrillState s;
     EXPECT_EQ(s.Tick, 0);

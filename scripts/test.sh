@@ -11,39 +11,70 @@
 #                     LeakSanitizer checks at the exit of every test process
 #   fuzz targets      each libFuzzer target for a short run, in build-fuzz/
 #
-# Each stage prints how long it took.
+# The suite of build/ runs while build-asan/ is built, and the fuzz targets while the suite of
+# build-asan/ runs: the end-to-end test and the widget tests wait on the X server, the screen
+# reader and their timers much of the time, which leaves a core to the other. Each part prints
+# how long it took; the output of the part that ran beside follows its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 
 started=$SECONDS
-stage_started=$SECONDS
-stage() {
-    if ((SECONDS > started)); then echo "   ($((SECONDS - stage_started)) s)"; fi
-    stage_started=$SECONDS
-    echo "== $*"
+trap 'jobs -p | xargs -r kill 2>/dev/null' EXIT
+
+# Runs "$@" in the background with its output in the file $1; `finish` waits for it.
+beside() {
+    local log=$1
+    shift
+    ( "$@" >"$log" 2>&1 ) &
+    beside_pid=$!
+    beside_log=$log
+    beside_started=$SECONDS
+}
+finish() {  # what
+    local status=0
+    wait "$beside_pid" || status=$?
+    cat "$beside_log"
+    echo "   ($1: $((SECONDS - beside_started)) s, beside the step above)"
+    return "$status"
+}
+timed() {  # what, command...
+    local what=$1 from=$SECONDS
+    shift
+    "$@"
+    echo "   ($what: $((SECONDS - from)) s)"
 }
 
-stage "Formatting"
-"$root/scripts/check-format.sh"
+sanitizer_options() {
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
+}
 
-stage "Build"
-"$root/scripts/build.sh" "$root/build"
-stage "Tests"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+fuzz() {
+    CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$root/build-fuzz" -DRADIKSA_FUZZ=ON >/dev/null
+    cmake --build "$root/build-fuzz" -j"$(nproc)"
+    ctest --test-dir "$root/build-fuzz" --output-on-failure
+}
 
-# No suppressions are needed.
-stage "Build with sanitizers"
-"$root/scripts/build.sh" "$root/build-asan" -DRADIKSA_SANITIZE=ON
-stage "Tests with sanitizers"
-ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+echo "== Formatting"
+timed formatting "$root/scripts/check-format.sh"
 
-# A short run of each fuzz target (scripts/fuzz-long.sh runs them long).
-stage "Fuzz targets"
-CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$root/build-fuzz" -DRADIKSA_FUZZ=ON >/dev/null
-cmake --build "$root/build-fuzz" -j"$(nproc)"
-ctest --test-dir "$root/build-fuzz" --output-on-failure -j"$(nproc)"
+echo "== Build"
+timed build "$root/scripts/build.sh" "$root/build"
 
-stage "All tests passed in $((SECONDS - started)) s"
+echo "== Build with sanitizers, and beside it the tests of the build"
+mkdir -p "$root/build-asan"
+beside "$root/build/tests.log" ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+timed "build with sanitizers" "$root/scripts/build.sh" "$root/build-asan" -DRADIKSA_SANITIZE=ON
+echo "== Tests"
+finish tests
+
+# No suppressions are needed. A short run of each fuzz target goes beside (scripts/fuzz-long.sh
+# runs them long).
+echo "== Tests with sanitizers, and beside them the fuzz targets"
+beside "$root/build-asan/fuzz.log" fuzz
+timed "tests with sanitizers" sanitizer_options ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+echo "== Fuzz targets"
+finish "fuzz targets"
+
+echo "== All tests passed in $((SECONDS - started)) s"

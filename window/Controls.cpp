@@ -74,6 +74,15 @@ void StringGrid::MakeFirstResultCurrent() {
     selectionModel()->setCurrentIndex(model()->index(1, 1), QItemSelectionModel::NoUpdate);
 }
 
+// Qt repaints the whole grid when it loses the focus, although only the current cell (its focus
+// frame) and a selected one change. Pressing a start button in the results would otherwise lay
+// out all 66 cells again before the test even starts.
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(visualRect(currentIndex()));
+    for (const QModelIndex& selected : selectionModel()->selectedIndexes()) viewport()->update(visualRect(selected));
+}
+
 // QTableView would number the cell as if the hidden header sections were there too; the
 // events go out in the grid's own numbering instead.
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

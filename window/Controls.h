@@ -55,6 +55,7 @@ public:
     int AccessibleIndex(int column, int row) const { return row * columnCount() + column; }
 
 protected:
+    void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Configures and builds the project, tests included, into build/ (or the folder given as $1,
-# with further CMake options after it). BUILD_TESTING is set, since run.sh turns it off in
-# build/ and the cache would keep that.
+# with further CMake options after it). BUILD_TESTING is set and the benchmarks are off unless
+# the options say otherwise, since run.sh and bench/run.sh change them in build/ and the cache
+# would keep that.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build"}
 shift || true
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DRADIKSA_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -10,5 +10,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-"$root/build"}
 shift || true
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DRADIKSA_BENCHMARKS=OFF "$@" >/dev/null
+"$root/scripts/configure.sh" "$root" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DRADIKSA_BENCHMARKS=OFF "$@"
 cmake --build "$dir" -j"$(nproc)"

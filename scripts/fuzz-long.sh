@@ -12,7 +12,7 @@ seconds=${1:-600}
 build=${2:-"$root/build-fuzz"}
 
 "$root/scripts/install-deps.sh" test
-CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$build" -DRADIKSA_FUZZ=ON >/dev/null
+CC=clang-14 CXX=clang++-14 "$root/scripts/configure.sh" "$root/tests/fuzz" "$build" -DRADIKSA_FUZZ=ON
 cmake --build "$build" -j"$(nproc)"
 
 declare -A seeds=([fuzz_live_hint]=live_hint [fuzz_parse_int32]=parse_int32 [fuzz_digit_string]=digit_string)

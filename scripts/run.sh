@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run
-cmake -S "$root" -B "$root/build" -DBUILD_TESTING=OFF >/dev/null
+"$root/scripts/configure.sh" "$root" "$root/build" -DBUILD_TESTING=OFF
 cmake --build "$root/build" --target radiksa -j"$(nproc)"
 program=$root/build/app/radiksa
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -51,7 +51,7 @@ sanitizer_options() {
 }
 
 fuzz() {
-    CC=clang-14 CXX=clang++-14 cmake -S "$root/tests/fuzz" -B "$root/build-fuzz" -DRADIKSA_FUZZ=ON >/dev/null
+    CC=clang-14 CXX=clang++-14 "$root/scripts/configure.sh" "$root/tests/fuzz" "$root/build-fuzz" -DRADIKSA_FUZZ=ON
     cmake --build "$root/build-fuzz" -j"$(nproc)"
     ctest --test-dir "$root/build-fuzz" --output-on-failure
 }

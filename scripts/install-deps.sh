@@ -14,9 +14,9 @@ set -euo pipefail
 mode=${1:-test}
 
 run=(
-  # building: the compiler, CMake with Ninja, Qt (its print support comes with qt6-base-dev),
-  # libjpeg
-  g++ cmake ninja-build qt6-base-dev libjpeg62-turbo-dev
+  # building: the compiler, CMake with Ninja (the scripts' generator) and make (CMake's own),
+  # Qt (its print support comes with qt6-base-dev), libjpeg
+  g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev
   # the manual pages
   scdoc
   # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's

@@ -32,12 +32,13 @@ constexpr std::array<PenaltyStep, 3> kPenalty{{{13, 1}, {16, 2}, {19, 3}}};
 
 }  // namespace
 
-std::string GradeLine(int32_t grade) {
-    int32_t shown = grade;
-    if (grade == 1) shown = 2;
-    if (grade < 1) shown = 1;  // the lowest grade, also for a count below 0
-    return "Pažymys  " + std::to_string(shown);
+int ShownGrade(int32_t grade) {
+    if (grade < 1) return 1;  // the lowest grade, also for a count below 0
+    if (grade == 1) return 2;
+    return grade;
 }
+
+std::string GradeLine(int32_t grade) { return "Pažymys  " + std::to_string(ShownGrade(grade)); }
 
 ResultsView ShowResults(DrillState& s) {
     ResultsView view;

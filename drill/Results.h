@@ -26,6 +26,9 @@ struct ResultsView {
 // attempts in TotalAttempts.
 ResultsView ShowResults(DrillState& state);
 
+// The number the grade line shows for a corrected count: 1 below 1, 2 for 1.
+int ShownGrade(int32_t grade);
+
 // The grade line for a corrected count g: "Pažymys  g", with 1 giving 2 and
 // anything below 1 giving 1.
 std::string GradeLine(int32_t grade);

@@ -126,6 +126,7 @@ TForm1::TForm1(Seams seams)
       boxes_(seams.boxes),
       dialogs_(seams.dialogs),
       journalPath_(std::move(seams.journalPath)),
+      testEnded_(std::move(seams.testEnded)),
       withPicture_(seams.picture) {
     fontDatabase_ = FillFontDatabase();
     if (!draws_) {
@@ -370,6 +371,7 @@ void TForm1::BitBtn2Click() { StartTest(drill::kFromBaseTest); }
 void TForm1::BitBtn3Click() { StartTest(drill::kBinaryArithmeticTest); }
 
 void TForm1::StartTest(int kind) {
+    testStarted_ = std::time(nullptr);
     const drill::ProblemView problem = drill::BeginTest(state_, *draws_, kind);
     ApplyReferencePanel();
     ShowProblem(problem);
@@ -456,6 +458,7 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
     resultsTime_ = std::time(nullptr);
     EnterState(WindowState::Results);
     KeepInJournal();
+    if (testEnded_) testEnded_(drill::FinishedTest(state_, ModeOfRun(), testStarted_, resultsTime_));
 }
 
 void TForm1::Edit1Change() {

@@ -18,6 +18,7 @@
 #include "drill/DrillState.h"
 #include "drill/Generators.h"
 #include "drill/Results.h"
+#include "drill/TestRecord.h"
 #include "records/ResultsSheet.h"
 #include "window/WindowStates.h"
 
@@ -49,6 +50,8 @@ public:
         // The teacher's journal file, asked for at the end of every test; empty or none: no
         // journal is kept.
         std::function<std::string()> journalPath{};
+        // Told of every test that ends with its results shown, after the journal got it.
+        std::function<void(const drill::TestRecord&)> testEnded{};
     };
 
     TForm1();
@@ -126,6 +129,7 @@ private:
     // The teacher's records of a finished test (Unit1Records.cpp).
     void CreateResultsMenu();
     void KeepInJournal();
+    drill::Mode ModeOfRun() const;
     records::Sheet ResultsSheet() const;
     void CopyResults();
     void PrintResults();
@@ -139,6 +143,8 @@ private:
     window::MessageBoxes* boxes_;
     window::FileDialogs* dialogs_;
     std::function<std::string()> journalPath_;
+    std::function<void(const drill::TestRecord&)> testEnded_;
+    std::time_t testStarted_ = 0;      // when the test under way began
     drill::ResultsView shownResults_;  // what the grid shows
     std::time_t resultsTime_ = 0;      // when it was shown
     bool withPicture_;

@@ -39,6 +39,10 @@ std::string ModeOf(const window::RadioGroup& modes) {
 
 }  // namespace
 
+drill::Mode TForm1::ModeOfRun() const {
+    return RadioGroup1->ItemIndex() == 1 ? drill::Mode::kControl : drill::Mode::kLearning;
+}
+
 void TForm1::CreateResultsMenu() {
     const auto make = [this](const QString& text, const QKeySequence& keys, void (TForm1::*run)()) {
         auto* action = new QAction(text, this);

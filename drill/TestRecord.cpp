@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/TestRecord.h"
+
+#include <array>
+#include <string>
+
+#include "drill/Generators.h"
+#include "drill/Invariant.h"
+
+namespace drill {
+
+namespace {
+
+// clang-format off
+constexpr std::array<TestTitle, 3> kTitles{{
+    {"&1 testas", "(vertimas iš dešimtainės į kitas sistemas)"},
+    {"&2 testas", " (vertimas iš kitų sistemų į dešimtainę)"},
+    {"&3 testas", " (sudėtis ir daugyba dvejetainėje sistemoje)"},
+}};
+// clang-format on
+
+// "&1 testas" -> "1 testas"; "&&" stands for a literal "&".
+std::string WithoutAccelerator(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+std::string WithoutSurroundingBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+ProblemRecord PresentedProblem(const DrillState& s, int p, bool checked) {
+    ProblemRecord problem;
+    problem.position = p;
+    problem.problem = s.TestKind == kBinaryArithmeticTest ? s.ShownNumbers[p] + OperatorText(p) + s.SecondOperands[p]
+                                                          : s.ShownNumbers[p];
+    problem.expectedAnswer = s.ExpectedAnswers[p];
+    problem.checked = checked;
+    if (checked) problem.givenAnswer = s.GivenAnswers[p];
+    problem.right = checked && s.GivenAnswers[p] == s.ExpectedAnswers[p];
+    problem.attempts = s.Attempts[p];
+    return problem;
+}
+
+// The record's heading and the problems of positions 1..last, the last one checked or not.
+TestRecord RecordUpTo(const DrillState& s, Mode mode, int last, bool lastChecked, std::time_t startedAt,
+                      std::time_t endedAt) {
+    TestRecord record;
+    record.test = s.TestKind;
+    const TestTitle& title = TitleOfTest(s.TestKind);
+    record.testName = WithoutAccelerator(title.caption);
+    record.testDescription = WithoutSurroundingBlanks(title.tooltip);
+    record.mode = mode;
+    record.startedAt = startedAt;
+    record.endedAt = endedAt;
+    record.reachedPosition = last;
+    for (int p = 1; p <= last; ++p) {
+        record.problems.push_back(PresentedProblem(s, p, p < last || lastChecked));
+        if (record.problems.back().right) ++record.rightAnswers;
+    }
+    return record;
+}
+
+}  // namespace
+
+std::string_view ModeName(Mode mode) { return mode == Mode::kControl ? "Kontrolinis" : "Mokomės"; }
+
+const TestTitle& TitleOfTest(int kind) {
+    if (kind < kIntoBaseTest || kind > kBinaryArithmeticTest) BrokenInvariant("a test is of kind 1, 2 or 3");
+    return kTitles[kind - 1];
+}
+
+TestRecord FinishedTest(const DrillState& s, Mode mode, std::time_t startedAt, std::time_t endedAt) {
+    TestRecord record = RecordUpTo(s, mode, kPositions, true, startedAt, endedAt);
+    record.completed = true;
+    record.grade = ShownGrade(s.CorrectCount);
+    return record;
+}
+
+TestRecord AbandonedTest(const DrillState& s, Mode mode, bool currentChecked, std::time_t startedAt,
+                         std::time_t endedAt) {
+    const int reached = s.ProblemNo < 1 ? 0 : s.ProblemNo > kPositions ? kPositions : s.ProblemNo;
+    return RecordUpTo(s, mode, reached, currentChecked, startedAt, endedAt);
+}
+
+}  // namespace drill

@@ -55,7 +55,7 @@ std::string JournalPathStartedWith(const QString& configHome, const QString& con
 
 struct SettingCase {
     const char* name;
-    const char* usersFile;              // the file's key journal; no file when null
+    const char* usersFile;               // the file's key journal; no file when null
     std::optional<QString> commandLine;  // --journal
     std::string journal;
 };
@@ -84,12 +84,11 @@ TEST_P(JournalSetting, IsTakenInItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JournalSetting,
-    ::testing::Values(
-        SettingCase{"command_line_over_the_users_file", "/srv/klase/mokinio.csv",
-                    QStringLiteral("/srv/klase/mokytojo.csv"), "/srv/klase/mokytojo.csv"},
-        SettingCase{"the_users_file_when_the_command_line_names_none", "/srv/klase/mokinio.csv", std::nullopt,
-                    "/srv/klase/mokinio.csv"},
-        SettingCase{"off_when_neither_names_one", nullptr, std::nullopt, ""}),
+    ::testing::Values(SettingCase{"command_line_over_the_users_file", "/srv/klase/mokinio.csv",
+                                  QStringLiteral("/srv/klase/mokytojo.csv"), "/srv/klase/mokytojo.csv"},
+                      SettingCase{"the_users_file_when_the_command_line_names_none", "/srv/klase/mokinio.csv",
+                                  std::nullopt, "/srv/klase/mokinio.csv"},
+                      SettingCase{"off_when_neither_names_one", nullptr, std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -544,7 +544,7 @@ TEST(JournalFile, AnAppendWaitsWhileAnotherProgramHoldsTheLock) {
     while (!(waiting = WaitsForFlock(writer, file.st_ino)) && !Exited(writer) && ReadWhole(path) == before &&
            std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(ReadWhole(path), before) << "the second writer did not wait for the lock";
+    EXPECT_TRUE(ReadWhole(path) == before) << "the second writer wrote while the lock was held";
     if (!waiting) std::cout << "[ note     ] the writer was not seen waiting in /proc/locks\n";
 
     EXPECT_EQ(flock(held, LOCK_UN), 0);

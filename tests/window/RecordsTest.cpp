@@ -177,7 +177,7 @@ TEST_F(RecordsTest, TheResultsShortcutsDoNothingAfterACheck) {
         QApplication::clipboard()->setText(QStringLiteral("iki patikrinimo"));
         for (const char* keys : {"Ctrl+C", "Ctrl+P", "Ctrl+S"})
             QTest::keySequence(form.get(), QKeySequence(QString::fromLatin1(keys)));
-        EXPECT_EQ(QApplication::clipboard()->text(), "iki patikrinimo");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "iki patikrinimo");
         EXPECT_EQ(dialogs.printDialogs, 0);
         EXPECT_TRUE(dialogs.suggestions.empty());
     }

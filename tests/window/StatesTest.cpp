@@ -144,8 +144,8 @@ TEST_F(FocusTest, TheGridTellsTheGradeOfEachTestsOwnResults) {
             Click(form->BitBtn7);
         }
         ASSERT_TRUE(form->StringGrid1->isVisible());
-        ASSERT_EQ(form->Label5->text(), QString::fromUtf8(grade));
-        EXPECT_EQ(Description(form->StringGrid1), QString::fromUtf8(grade));
+        ASSERT_EQ(form->Label5->text().toStdString(), grade);
+        EXPECT_EQ(Description(form->StringGrid1).toStdString(), grade);
     }
 }
 

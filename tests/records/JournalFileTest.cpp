@@ -6,11 +6,17 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,12 +24,16 @@
 
 #include <chrono>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "CsvReader.h"
@@ -110,6 +120,7 @@ enum class Runner {
     Unprivileged,   // in a child that has given up root, since root may write anywhere
     ReadOnlyMount,  // in a child that mounted a read-only file system on the folder
     FileSizeLimit,  // in a fresh copy of this program under a file-size limit just above the file
+    SyncFails,      // in a child whose fsync fails, as on a disk that cannot write
 };
 
 struct BadPlace {
@@ -161,6 +172,8 @@ const BadPlace kBadPlaces[] = {
      },
      Runner::ReadOnlyMount, EROFS},
     {"file_size_limit", JournalWithRows, Runner::FileSizeLimit, EFBIG},
+    // The rows are written, but they never reach the disk: the append is undone.
+    {"sync_fails", JournalWithRows, Runner::SyncFails, EIO},
 };
 
 class BadPlaces : public ::testing::TestWithParam<BadPlace> {};
@@ -179,6 +192,38 @@ int RunOnReadOnlyMount(const std::string& path) {
         if (!OwnMountNamespace() || mount("radiksa-ro", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
             return kChildCannotSetUp;
         return AppendCode(path, TestRows("read-only"));
+    });
+}
+
+// From here on every fsync and fdatasync of this process fails with EIO, through a seccomp
+// filter; false where the kernel cannot filter system calls.
+bool SyncFailsWithIoError() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#else
+    constexpr std::uint32_t kArch = 0;
+#endif
+    if (kArch == 0) return false;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+int RunWithFailingSync(const std::string& path) {
+    return InChild([&] {
+        if (!SyncFailsWithIoError()) return kChildCannotSetUp;
+        return AppendCode(path, TestRows("sync fails"));
     });
 }
 
@@ -223,6 +268,7 @@ TEST_P(BadPlaces, FailWithTheCauseAndLeaveTheFileAsItWas) {
         case Runner::Unprivileged: code = RunUnprivileged(path); break;
         case Runner::ReadOnlyMount: code = RunOnReadOnlyMount(path); break;
         case Runner::FileSizeLimit: code = RunAsFreshProgramWithSizeLimit(path, bytesBefore.size() + 100); break;
+        case Runner::SyncFails: code = RunWithFailingSync(path); break;
     }
     if (code == kChildCannotSetUp) GTEST_SKIP() << "this machine cannot set the case up";
     EXPECT_NE(code, kChildSignalNotDefault) << "the fresh program did not start with SIGXFSZ at its default";
@@ -446,6 +492,65 @@ TEST(JournalFile, TwoProgramsAppendingLongRowsNeverCutEachOther) {
     TempDir dir;
     for (int round = 0; round < 8 && !HasFailure(); ++round)
         TwoProgramsAppend(dir / ("bendras-" + std::to_string(round) + ".csv"), 6, LongAnswers);
+}
+
+// Whether the kernel lists `pid` as waiting for a lock of the file `inode` with flock.
+bool WaitsForFlock(pid_t pid, ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: -> FLOCK  ADVISORY  WRITE 1234 fe:00:408224 0 EOF": a request that waits.
+        std::istringstream fields(line);
+        std::string number, arrow, kind, advisory, access, holder, file;
+        if (!(fields >> number >> arrow >> kind >> advisory >> access >> holder >> file)) continue;
+        if (arrow == "->" && kind == "FLOCK" && holder == std::to_string(pid) &&
+            file.substr(file.rfind(':') + 1) == std::to_string(inode))
+            return true;
+    }
+    return false;
+}
+
+bool Exited(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// While another program holds the journal's lock, an append waits and writes nothing; once
+// the lock is released, its rows follow those already there. The writer is seen waiting in
+// the kernel's list of locks, so no race decides the outcome: a writer that does not wait
+// writes and exits meanwhile.
+TEST(JournalFile, AnAppendWaitsWhileAnotherProgramHoldsTheLock) {
+    TempDir dir;
+    const std::string path = JournalWithRows(dir);
+    const std::string before = ReadWhole(path);
+    const int held = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    struct stat file {};
+    ASSERT_EQ(fstat(held, &file), 0);
+
+    const auto rows = TestRows("waited", {"\"1\r\n,", "a,b"});
+    std::cout.flush();
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        close(held);  // the lock stays the test's
+        _exit(AppendCode(path, rows));
+    }
+
+    // A generous bound, for a machine without /proc/locks.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool waiting = false;
+    while (!(waiting = WaitsForFlock(writer, file.st_ino)) && !Exited(writer) && ReadWhole(path) == before &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(ReadWhole(path) == before) << "the second writer wrote while the lock was held";
+    if (!waiting) std::cout << "[ note     ] the writer was not seen waiting in /proc/locks\n";
+
+    EXPECT_EQ(flock(held, LOCK_UN), 0);
+    close(held);
+    EXPECT_EQ(WaitFor(writer), 0);
+    EXPECT_EQ(ReadWhole(path), before + records::JournalCsv(rows));
 }
 
 off_t FileSize(const std::string& path) {

@@ -3,6 +3,12 @@
 
 // The teacher's records through the real window: the results sheet's menu and shortcuts
 // (copy, print, PDF), and the journal a teacher may turn on.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -11,11 +17,71 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
 
 #include "WindowFixture.h"
 #include "records/Journal.h"
+#include "records/ResultsSheet.h"
+
+extern char** environ;
 
 namespace {
+
+// Set in the copy of this program that runs under an account of its own: where it saves the sheet.
+constexpr const char* kSheetFileVariable = "RADIKSA_TEST_SHEET_PDF";
+constexpr int kCannotSetUp = 200;
+
+// Between fork and exec only system calls: the window's program has threads.
+bool WriteProcFile(const char* path, std::string_view text) {
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+}
+
+// Runs this test program again, for the test `test` alone, in a mount namespace of its own
+// where the file `passwd` stands for /etc/passwd and the program is root: directly, or as root
+// of a new user namespace. The copy's environment is this one's, without GoogleTest's shards,
+// and with `extra`. Returns its exit status, or kCannotSetUp.
+int RunUnderPasswd(const QString& passwd, const std::string& test, const std::string& extra) {
+    char exe[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return kCannotSetUp;
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("GTEST_")) environment.emplace_back(*e);
+    environment.push_back(extra);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=" + test;
+    char* argv[] = {exe, filter.data(), nullptr};
+    const std::string uidMap = "0 " + std::to_string(geteuid()) + " 1";
+    const std::string gidMap = "0 " + std::to_string(getegid()) + " 1";
+    const QByteArray source = QFile::encodeName(passwd);
+
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid < 0) return kCannotSetUp;
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNS) != 0 &&
+            (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteProcFile("/proc/self/setgroups", "deny") ||
+             !WriteProcFile("/proc/self/uid_map", uidMap) || !WriteProcFile("/proc/self/gid_map", gidMap)))
+            _exit(kCannotSetUp);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(source.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0)
+            _exit(kCannotSetUp);
+        execve(exe, argv, envp.data());
+        _exit(kCannotSetUp);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class RecordsTest : public WindowFixture {
 protected:
@@ -93,6 +159,30 @@ TEST_F(RecordsTest, TheMenuBelongsToTheResultsAlone) {
     for (QAction* action : menu) EXPECT_FALSE(action->isEnabled());
 }
 
+// A checked answer is not a finished test: the results' shortcuts do nothing after either
+// verdict, and no save dialog opens for a sheet that does not exist yet.
+TEST_F(RecordsTest, TheResultsShortcutsDoNothingAfterACheck) {
+    Click(form->BitBtn1);
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "after a right answer" : "after a wrong answer");
+        if (right) {
+            AnswerRight();
+        } else {
+            Click(form->BitBtn7);
+            AnswerWrong();
+        }
+        ASSERT_EQ(form->Label3->text(), right ? "Teisingai" : "Klaida!");
+        for (QAction* action : form->StringGrid1->actions())
+            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        QApplication::clipboard()->setText(QStringLiteral("iki patikrinimo"));
+        for (const char* keys : {"Ctrl+C", "Ctrl+P", "Ctrl+S"})
+            QTest::keySequence(form.get(), QKeySequence(QString::fromLatin1(keys)));
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "iki patikrinimo");
+        EXPECT_EQ(dialogs.printDialogs, 0);
+        EXPECT_TRUE(dialogs.suggestions.empty());
+    }
+}
+
 TEST_F(RecordsTest, CopyPutsTheGridAndTheGradeOnTheClipboardAsATable) {
     FinishTest(form->BitBtn1);
     QApplication::clipboard()->clear();
@@ -136,7 +226,36 @@ TEST_F(RecordsTest, PdfHoldsEveryRowAndTheGradeOnOneA4Page) {
             }
         }
     EXPECT_TRUE(PdfText(file, true).contains(QRegularExpression(QStringLiteral("Pažymys\\s+9"))));
+    EXPECT_TRUE(text.contains("Mokinys: " + QString::fromStdString(records::PupilName()))) << text.toStdString();
     EXPECT_TRUE(boxes.warnings.empty());
+}
+
+// The sheet names the pupil by the account's full name (the comment field of passwd up to
+// its first comma), not by the login: told by a copy of this program under the account
+// "ona", whose full name is "Ona Onaitė".
+TEST_F(RecordsTest, ThePdfNamesThePupilByTheAccountsFullName) {
+    if (const char* sheet = std::getenv(kSheetFileVariable)) {
+        // The copy: a finished test, saved where the first program reads it.
+        FinishTest(form->BitBtn1);
+        dialogs.pdfFileName = QFile::decodeName(sheet);
+        form->SaveResultsPdfAction->trigger();
+        EXPECT_TRUE(boxes.warnings.empty());
+        return;
+    }
+    const QString passwd = folder.filePath(QStringLiteral("passwd"));
+    QFile entries(passwd);
+    ASSERT_TRUE(entries.open(QIODevice::WriteOnly));
+    entries.write("ona:x:0:0:Ona Onait\xc4\x97,5a klas\xc4\x97,,:/nonexistent:/bin/sh\n");
+    entries.close();
+    const QString file = folder.filePath(QStringLiteral("ona.pdf"));
+    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+    const int status = RunUnderPasswd(passwd, std::string(self->test_suite_name()) + "." + self->name(),
+                                      std::string(kSheetFileVariable) + "=" + QFile::encodeName(file).toStdString());
+    if (status == kCannotSetUp) GTEST_SKIP() << "this machine cannot give a program an account of its own";
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = PdfText(file).simplified();
+    EXPECT_TRUE(text.contains("Mokinys: Ona Onaitė")) << text.toStdString();
 }
 
 TEST_F(RecordsTest, PrintGoesThroughThePrintDialog) {

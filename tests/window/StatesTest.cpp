@@ -5,10 +5,25 @@
 // never run a flow the pupil did not choose. And what a screen reader hears on the focused
 // control: the problem on the answer field, the verdict on "Toliau", the grade on the grid.
 #include <QAccessible>
+#include <functional>
 
 #include "WindowFixture.h"
 
 namespace {
+
+// The controls that get the focus, in order, while it lives: a screen reader announces each.
+class FocusIns : public QObject {
+public:
+    FocusIns() { QApplication::instance()->installEventFilter(this); }
+    ~FocusIns() override { QApplication::instance()->removeEventFilter(this); }
+    QStringList controls;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) controls << watched->objectName();
+        return false;
+    }
+};
 
 // How the pupil checks an answer: with the mouse, or with the accelerator from the field.
 enum class CheckBy { Mouse, AltT };
@@ -54,6 +69,84 @@ TEST_F(FocusTest, EveryFlowEndsWithTheFocusWhereItMeansIt) {
     EXPECT_EQ(Focused(), form->BitBtn7) << "after a right answer: " << FocusName();
     Click(form->BitBtn7);
     EXPECT_EQ(Focused(), form->Edit1) << "after a next: " << FocusName();
+}
+
+// Each flow moves the focus once, straight to the control its state names, whether it was
+// run with the mouse or from the keyboard: never through a button the pupil did not choose.
+TEST_F(FocusTest, EveryFlowMovesTheFocusOnceStraightToItsControl) {
+    // A click gives the button the focus when it is pressed; the flow runs when it is released.
+    const auto release = [](QAbstractButton* button) {
+        return [button](FocusIns& seen) {
+            QTest::mousePress(button, Qt::LeftButton);
+            seen.controls.clear();
+            QTest::mouseRelease(button, Qt::LeftButton);
+        };
+    };
+    const auto alt = [this](char letter) { return [this, letter](FocusIns&) { PressAlt(letter); }; };
+    const auto key = [this](Qt::Key k) { return [this, k](FocusIns&) { QTest::keyClick(Focused(), k); }; };
+    const auto toPositionTen = [this] {
+        while (state().ProblemNo < 10) {
+            AnswerRight();
+            Click(form->BitBtn7);
+        }
+    };
+    const auto toCheckedTenth = [&] {
+        toPositionTen();
+        AnswerRight();
+    };
+    const auto toResults = [&] {
+        toCheckedTenth();
+        Click(form->BitBtn7);
+    };
+    const auto wrong = [this] { Type(QStringLiteral("x")); };
+    const auto right = [this] { TypeExpected(); };
+    const auto nothing = [] {};
+    struct Step {
+        const char* flow;
+        std::function<void()> before;  // unwatched
+        std::function<void(FocusIns&)> run;
+        QWidget* focus;
+    };
+    const Step steps[] = {
+        {"a start with Alt+2", nothing, alt('2'), form->Edit1},
+        {"a wrong answer checked with Alt+T", wrong, alt('T'), form->BitBtn7},
+        {"a repeat with Alt+K", nothing, alt('K'), form->Edit1},
+        {"a wrong answer checked with a click", wrong, release(form->BitBtn5), form->BitBtn7},
+        {"a repeat with a click", nothing, release(form->BitBtn6), form->Edit1},
+        {"a right answer checked with Alt+T", right, alt('T'), form->BitBtn7},
+        {"the next problem with Space", nothing, key(Qt::Key_Space), form->Edit1},
+        {"a right answer checked with a click", right, release(form->BitBtn5), form->BitBtn7},
+        {"the next problem with a click", nothing, release(form->BitBtn7), form->Edit1},
+        {"the results with Enter", toCheckedTenth, key(Qt::Key_Return), form->StringGrid1},
+        {"a start with Enter at the results", nothing, key(Qt::Key_Return), form->Edit1},
+        {"a start with a click at the results", toResults, release(form->BitBtn3), form->Edit1},
+    };
+    for (const Step& step : steps) {
+        step.before();
+        FocusIns seen;
+        step.run(seen);
+        EXPECT_EQ(seen.controls.join(u' ').toStdString(), step.focus->objectName().toStdString())
+            << "after " << step.flow;
+    }
+}
+
+// The grid tells the grade of the results it shows, a second test's too.
+TEST_F(FocusTest, TheGridTellsTheGradeOfEachTestsOwnResults) {
+    const std::pair<int, const char*> tests[] = {{0, "Pažymys  10"}, {2, "Pažymys  8"}};  // wrong answers, grade
+    for (const auto& [wrong, grade] : tests) {
+        Click(form->BitBtn1);
+        for (int p = 1; p <= 10; ++p) {
+            if (p <= wrong) {
+                AnswerWrong();
+            } else {
+                AnswerRight();
+            }
+            Click(form->BitBtn7);
+        }
+        ASSERT_TRUE(form->StringGrid1->isVisible());
+        ASSERT_EQ(form->Label5->text().toStdString(), grade);
+        EXPECT_EQ(Description(form->StringGrid1).toStdString(), grade);
+    }
 }
 
 class KeysAfterACheck : public FocusTest, public ::testing::WithParamInterface<std::tuple<CheckBy, bool, Qt::Key>> {};

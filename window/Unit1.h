@@ -128,7 +128,8 @@ private:
 
     // The teacher's records of a finished test (Unit1Records.cpp).
     void CreateResultsMenu();
-    void KeepInJournal();
+    void KeepFinishedTest();
+    std::string JournalPath() const;
     drill::Mode ModeOfRun() const;
     records::Sheet ResultsSheet() const;
     void CopyResults();
@@ -145,8 +146,8 @@ private:
     std::function<std::string()> journalPath_;
     std::function<void(const drill::TestRecord&)> testEnded_;
     std::time_t testStarted_ = 0;      // when the test under way began
+    drill::TestRecord finished_;       // the last finished test, whose results the grid shows
     drill::ResultsView shownResults_;  // what the grid shows
-    std::time_t resultsTime_ = 0;      // when it was shown
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;

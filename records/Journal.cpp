@@ -268,4 +268,8 @@ std::string JournalFailureMessage(const std::string& path, const AppendResult& r
            "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.";
 }
 
+std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result) {
+    return "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „" + path + "“: " + result.reason + "\n";
+}
+
 }  // namespace records

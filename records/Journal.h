@@ -64,4 +64,7 @@ std::string JournalErrorReason(int error);
 // The message box text when the append of a finished test failed.
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result);
 
+// The line for standard error when the append of an abandoned test failed as the window closed.
+std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result);
+
 }  // namespace records

@@ -332,6 +332,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // would otherwise let Qt pass the focus on to whichever control follows it in the tab order,
 // where Enter or Space would run a flow the pupil never chose.
 void TForm1::EnterState(WindowState state) {
+    windowState_ = state;
     const window::StateRow& row = window::RowOf(state);
     const std::pair<QWidget*, Shown> shown[] = {
         {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons},  {BitBtn3, row.startButtons},
@@ -377,6 +378,7 @@ void TForm1::BitBtn3Click() { StartTest(drill::kBinaryArithmeticTest); }
 
 void TForm1::StartTest(int kind) {
     testStarted_ = std::time(nullptr);
+    testUnderWay_ = true;
     const drill::ProblemView problem = drill::BeginTest(state_, *draws_, kind);
     ApplyReferencePanel();
     ShowProblem(problem);
@@ -460,6 +462,7 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
     SetLabelText(Label5, Text(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
     shownResults_ = results;
+    testUnderWay_ = false;
     finished_ = drill::FinishedTest(state_, ModeOfRun(), testStarted_, std::time(nullptr));
     EnterState(WindowState::Results);
     KeepFinishedTest();

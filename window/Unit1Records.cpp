@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // TForm1's side of the teacher's records: the results sheet's menu on StringGrid1 (copy,
-// print, PDF), and each finished test in the journal a teacher may turn on and to whoever the
-// program tells of ended tests. In the default run nothing is stored.
+// print, PDF), and each test, finished or abandoned, in the journal a teacher may turn on and
+// to whoever the program tells of ended tests. In the default run nothing is stored.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <ctime>
 
 #include "records/DateTime.h"
@@ -91,4 +93,26 @@ void TForm1::KeepFinishedTest() {
     const records::AppendResult result = AppendToJournal(path, finished_);
     if (testEnded_) testEnded_(finished_);
     if (!result.ok) boxes_->Warn(this, QString::fromStdString(records::JournalFailureMessage(path, result)));
+}
+
+// Closing the window during a test ("Baigti", the close box, the end of the session) keeps what
+// there is of it, when anything is kept at all; the window closes in any case.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (testUnderWay_) KeepAbandonedTest();
+    QWidget::closeEvent(event);
+}
+
+// The positions presented so far, the answers checked so far (the one on screen too once it is
+// judged) and no grade. The pupil is leaving: a journal that cannot be written is told on
+// standard error rather than in a box that would hold the window open.
+void TForm1::KeepAbandonedTest() {
+    testUnderWay_ = false;
+    const std::string path = JournalPath();
+    if (path.empty() && !testEnded_) return;
+    const bool judged =
+        windowState_ == window::WindowState::JudgedCorrect || windowState_ == window::WindowState::JudgedWrong;
+    const drill::TestRecord test = drill::AbandonedTest(state_, ModeOfRun(), judged, testStarted_, std::time(nullptr));
+    const records::AppendResult result = AppendToJournal(path, test);
+    if (!result.ok) std::fputs(records::AbandonedTestFailureLine(path, result).c_str(), stderr);
+    if (testEnded_) testEnded_(test);
 }

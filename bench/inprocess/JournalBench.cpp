@@ -19,6 +19,7 @@
 #include "Report.h"
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
+#include "records/Csv.h"
 #include "records/Journal.h"
 #include "records/ResultsSheet.h"
 

@@ -19,7 +19,7 @@ QString HelpText() {
                         "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.\n"
                         "\n"
                         "Parinktys:\n"
-                        "  --journal FAILAS  po kiekvieno baigto testo jo uždavinius įrašyti į žurnalą FAILAS\n"
+                        "  --journal FAILAS  kiekvieno testo, ir nebaigto, uždavinius įrašyti į žurnalą FAILAS\n"
                         "                    (CSV); „~/“ pradžioje – namų aplankas, „%u“ – naudotojo vardas.\n"
                         "                    Žurnalą galima įjungti ir raktu „journal“ faile\n"
                         "                    ~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf.\n"

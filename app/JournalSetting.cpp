@@ -7,7 +7,7 @@
 #include <QSettings>
 
 #include "records/Journal.h"
-#include "records/ResultsSheet.h"
+#include "records/PupilIdentity.h"
 
 namespace app {
 

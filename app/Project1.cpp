@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/JournalSetting.h"
 #include "app/QtTranslation.h"
+#include "app/TerminationSignals.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +31,12 @@ int main(int argc, char* argv[]) {
     app::LoadQtTranslation(application);
     // The journal's setting is read when a test is finished, not at start-up.
     TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); }});
+    // The end of the session closes the window as its close box does, then ends the event loop,
+    // a message box's too.
+    const app::TerminationSignals terminations([&form] {
+        form.close();
+        QCoreApplication::exit(0);
+    });
     form.show();
     form.activateWindow();
     return application.exec();

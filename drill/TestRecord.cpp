@@ -21,16 +21,6 @@ constexpr std::array<TestTitle, 3> kTitles{{
 }};
 // clang-format on
 
-// "&1 testas" -> "1 testas"; "&&" stands for a literal "&".
-std::string WithoutAccelerator(std::string_view caption) {
-    std::string text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        text += caption[i];
-    }
-    return text;
-}
-
 std::string WithoutSurroundingBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -57,7 +47,7 @@ TestRecord RecordUpTo(const DrillState& s, Mode mode, int last, bool lastChecked
     TestRecord record;
     record.test = s.TestKind;
     const TestTitle& title = TitleOfTest(s.TestKind);
-    record.testName = WithoutAccelerator(title.caption);
+    record.testName = CaptionWithoutAccelerator(title.caption);
     record.testDescription = WithoutSurroundingBlanks(title.tooltip);
     record.mode = mode;
     record.startedAt = startedAt;
@@ -71,6 +61,16 @@ TestRecord RecordUpTo(const DrillState& s, Mode mode, int last, bool lastChecked
 }
 
 }  // namespace
+
+std::string CaptionWithoutAccelerator(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // The mark stands before the underlined letter; a doubled mark is the letter "&".
+        if (caption[i] == '&' && ++i == caption.size()) break;
+        text += caption[i];
+    }
+    return text;
+}
 
 std::string_view ModeName(Mode mode) { return mode == Mode::kControl ? "Kontrolinis" : "Mokomės"; }
 

@@ -33,6 +33,9 @@ struct TestTitle {
 // For kind 1, 2 or 3.
 const TestTitle& TitleOfTest(int kind);
 
+// A caption as it reads: "&1 testas" -> "1 testas"; "&&" stands for a literal "&".
+std::string CaptionWithoutAccelerator(std::string_view caption);
+
 struct ProblemRecord {
     int position = 0;            // 1..10
     std::string problem;         // as presented: "29", "101", or "101 + 11" in test 3

@@ -8,66 +8,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
-#include "drill/Generators.h"
-#include "drill/Results.h"
+#include "records/Csv.h"
+#include "records/DateTime.h"
 
 namespace records {
 
 namespace {
-
-// 0..99 as two digits.
-std::string TwoDigits(long n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Whether `size` bytes hold an odd number of quotes, given that those before
-// them did (`odd`): eight bytes at a time, as this runs over the whole journal
-// on every append.
-bool OddQuotes(const char* data, std::size_t size, bool odd) {
-    constexpr std::uint64_t kQuotes = 0x2222222222222222u, kLow7 = 0x7f7f7f7f7f7f7f7fu;
-    std::size_t i = 0;
-    std::uint64_t marks = 0;  // the quotes' marks of all words, added without carry: their parity
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        const std::uint64_t x = word ^ kQuotes;  // a quote gives a zero byte
-        // The high bit of each zero byte, exactly: no carry crosses a byte.
-        marks ^= ~(((x & kLow7) + kLow7) | x | kLow7);
-    }
-    for (; i < size; ++i) odd ^= data[i] == '"';
-    return odd != (std::popcount(marks) % 2 == 1);
-}
-
-// Follows the quotes of a CSV text fed in pieces and remembers where the last
-// record that is complete so far ends.
-class RecordScan {
-public:
-    void Feed(const char* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '"')
-                inQuotes_ = !inQuotes_;
-            else if (data[i] == '\n' && !inQuotes_)
-                completeEnd_ = offset_ + i + 1;
-        }
-        offset_ += size;
-    }
-
-    std::uint64_t CompleteEnd() const { return completeEnd_; }
-
-private:
-    bool inQuotes_ = false;
-    std::uint64_t offset_ = 0;
-    std::uint64_t completeEnd_ = 0;
-};
 
 // Hands the first `size` bytes of the file to `feed` in pieces; false on a
 // failed read (errno tells).
@@ -139,7 +92,7 @@ std::int64_t CompleteEndOfFile(int fd, off_t size) {
     });
     if (!read) return -1;
     if (!odd && last == '\n') return size;
-    RecordScan scan;
+    CompleteRecordsScan scan;
     if (!ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) { scan.Feed(data, n); }))
         return -1;
     return static_cast<std::int64_t>(scan.CompleteEnd());
@@ -161,65 +114,28 @@ int WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-int ShownGrade(int grade) {
-    // The number at the end of the grade line, so that the journal says what the pupil saw.
-    const std::string line = drill::GradeLine(grade);
-    const std::size_t blank = line.find_last_of(' ');
-    int shown = 0;
-    std::from_chars(line.data() + blank + 1, line.data() + line.size(), shown);
-    return shown;
-}
-
-std::vector<JournalRow> FinishedTestRows(const drill::DrillState& s, const std::string& time, const std::string& login,
-                                         const std::string& mode) {
+std::vector<JournalRow> JournalRows(const drill::TestRecord& test, std::string_view login) {
+    const std::string time = TimeText(test.endedAt, TimeForm::kIso8601);
     std::vector<JournalRow> rows;
-    rows.reserve(drill::kPositions);
-    const int grade = ShownGrade(s.CorrectCount);
-    for (int p = 1; p <= drill::kPositions; ++p) {
+    rows.reserve(test.problems.size());
+    for (const drill::ProblemRecord& problem : test.problems) {
         JournalRow row;
         row.time = time;
-        row.login = login;
-        row.test = s.TestKind;
-        row.mode = mode;
-        row.position = p;
-        row.problem = s.TestKind == drill::kBinaryArithmeticTest
-                          ? s.ShownNumbers[p] + drill::OperatorText(p) + s.SecondOperands[p]
-                          : s.ShownNumbers[p];
-        row.givenAnswer = s.GivenAnswers[p];
-        row.expectedAnswer = s.ExpectedAnswers[p];
-        row.right = s.GivenAnswers[p] == s.ExpectedAnswers[p];
-        row.attempts = s.Attempts[p];
-        row.grade = grade;
+        row.login = std::string(login);
+        row.test = test.test;
+        row.mode = std::string(drill::ModeName(test.mode));
+        row.position = problem.position;
+        row.problem = problem.problem;
+        if (problem.checked) {
+            row.givenAnswer = problem.givenAnswer;
+            row.right = problem.right;
+        }
+        row.expectedAnswer = problem.expectedAnswer;
+        row.attempts = problem.attempts;
+        row.grade = test.grade;
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::string IsoLocalTime(const std::tm& local, long utcOffsetSeconds) {
-    const long offset = utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds;
-    return std::to_string(local.tm_year + 1900) + "-" + TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) +
-           "T" + TwoDigits(local.tm_hour) + ":" + TwoDigits(local.tm_min) + ":" + TwoDigits(local.tm_sec) +
-           (utcOffsetSeconds < 0 ? "-" : "+") + TwoDigits(offset / 3600) + ":" + TwoDigits(offset % 3600 / 60);
-}
-
-std::string IsoLocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return IsoLocalTime(local, local.tm_gmtoff);
-}
-
-std::string CsvField(std::string_view field) {
-    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                        (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
-    if (!quoted) return std::string(field);
-    std::string out = "\"";
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
 }
 
 const std::vector<std::string>& JournalHeadings() {
@@ -246,33 +162,15 @@ std::vector<std::string> JournalFields(const JournalRow& row) {
             row.problem,
             row.givenAnswer,
             row.expectedAnswer,
-            row.right ? "gerai" : "klaida",
+            row.right ? (*row.right ? "gerai" : "klaida") : "",
             std::to_string(row.attempts),
-            std::to_string(row.grade)};
-}
-
-std::string CsvRecord(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        out += CsvField(fields[i]);
-    }
-    out += "\r\n";
-    return out;
+            row.grade ? std::to_string(*row.grade) : ""};
 }
 
 std::string JournalCsv(const std::vector<JournalRow>& rows) {
     std::string out;
     for (const JournalRow& row : rows) out += CsvRecord(JournalFields(row));
     return out;
-}
-
-std::size_t CompleteRecordsEnd(std::string_view content) {
-    if (!content.empty() && content.back() == '\n' && !OddQuotes(content.data(), content.size(), false))
-        return content.size();
-    RecordScan scan;
-    scan.Feed(content.data(), content.size());
-    return static_cast<std::size_t>(scan.CompleteEnd());
 }
 
 std::string ExpandJournalPath(std::string_view configured, std::string_view home, std::string_view login) {
@@ -294,7 +192,7 @@ std::string ExpandJournalPath(std::string_view configured, std::string_view home
     return out;
 }
 
-AppendResult AppendFinishedTest(const std::string& path, const std::vector<JournalRow>& rows) {
+AppendResult AppendToJournal(const std::string& path, const std::vector<JournalRow>& rows) {
     if (path.empty()) return {};
     IgnoreFileSizeSignal();
     const std::string rowBytes = JournalCsv(rows);
@@ -368,6 +266,10 @@ std::string JournalFailureMessage(const std::string& path, const AppendResult& r
            "\n\n"
            "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
            "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.";
+}
+
+std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result) {
+    return "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „" + path + "“: " + result.reason + "\n";
 }
 
 }  // namespace records

@@ -3,18 +3,9 @@
 
 #include "records/ResultsSheet.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <vector>
-
 namespace records {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // One cell of the tab-separated text.
 void AppendTabCell(std::string& out, std::string_view cell) {
@@ -32,9 +23,6 @@ void AppendTabCell(std::string& out, std::string_view cell) {
     }
     if (quoted) out += '"';
 }
-
-// 0..99 as two digits.
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
 
 std::string HtmlGrid(const Sheet& sheet) {
     std::string out = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n";
@@ -68,39 +56,16 @@ std::string Paragraph(std::string_view text, bool bold = false) {
 
 }  // namespace
 
-std::string CaptionWithoutAccelerator(std::string_view caption) {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        // The mark stands before the underlined letter; a doubled mark is the letter "&".
-        if (caption[i] == '&' && ++i == caption.size()) break;
-        out += caption[i];
-    }
-    return out;
-}
-
-std::string TrimBlanks(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
-Sheet MakeSheet(std::string_view caption, std::string_view tooltip, std::string_view mode, std::string dateTime,
-                std::string pupil, const drill::ResultsView& results) {
+Sheet MakeSheet(const drill::TestRecord& test, const drill::ResultsView& shown, std::string pupil) {
     Sheet sheet;
-    sheet.test = CaptionWithoutAccelerator(caption);
-    sheet.testTooltip = TrimBlanks(tooltip);
-    sheet.mode = std::string(mode);
-    sheet.dateTime = std::move(dateTime);
+    sheet.test = test.testName;
+    sheet.testDescription = test.testDescription;
+    sheet.mode = std::string(drill::ModeName(test.mode));
+    sheet.dateTime = TimeText(test.endedAt, TimeForm::kSheet);
     sheet.pupil = std::move(pupil);
-    sheet.cells = results.cells;
-    sheet.gradeLine = results.gradeLine;
+    sheet.cells = shown.cells;
+    sheet.gradeLine = shown.gradeLine;
     return sheet;
-}
-
-std::string SheetDateText(const std::tm& local) {
-    return std::to_string(local.tm_year + 1900) + "-" + TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) +
-           " " + TwoDigits(local.tm_hour) + ":" + TwoDigits(local.tm_min);
 }
 
 std::string SheetAsTabSeparated(const Sheet& sheet) {
@@ -139,7 +104,7 @@ std::string SheetAsHtmlTable(const Sheet& sheet) {
 
 std::string SheetAsHtmlPage(const Sheet& sheet) {
     std::string test = sheet.test;
-    if (!sheet.testTooltip.empty()) test += " " + sheet.testTooltip;
+    if (!sheet.testDescription.empty()) test += " " + sheet.testDescription;
     std::string out =
         "<!DOCTYPE html>\n"
         "<html lang=\"lt\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -159,47 +124,8 @@ std::string SheetAsHtmlPage(const Sheet& sheet) {
     return out;
 }
 
-std::string PdfFileName(int testKind, const std::tm& local) {
-    return "radiksa-" + std::to_string(testKind) + "-testas-" + std::to_string(local.tm_year + 1900) + "-" +
-           TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" + TwoDigits(local.tm_hour) + "-" +
-           TwoDigits(local.tm_min) + ".pdf";
-}
-
-std::optional<AccountEntry> OwnAccount() {
-    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
-    for (;;) {
-        passwd entry{};
-        passwd* found = nullptr;
-        const int error = getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found);
-        if (error == ERANGE && buffer.size() < (1u << 20)) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (error != 0 || found == nullptr) return std::nullopt;
-        return AccountEntry{entry.pw_name ? entry.pw_name : "", entry.pw_gecos ? entry.pw_gecos : ""};
-    }
-}
-
-std::string FullNameFromGecos(std::string_view gecos) { return TrimBlanks(gecos.substr(0, gecos.find(','))); }
-
-std::string LoginNameFrom(const std::optional<AccountEntry>& account, const char* user, const char* logname) {
-    if (account && !account->name.empty()) return account->name;
-    if (user && *user) return user;
-    if (logname && *logname) return logname;
-    return "";
-}
-
-std::string PupilNameFrom(const std::optional<AccountEntry>& account, std::string_view login) {
-    std::string full = account ? FullNameFromGecos(account->gecos) : std::string();
-    return full.empty() ? std::string(login) : full;
-}
-
-std::string LoginName() { return LoginNameFrom(OwnAccount(), std::getenv("USER"), std::getenv("LOGNAME")); }
-
-std::string PupilName() {
-    const std::optional<AccountEntry> account = OwnAccount();
-    return PupilNameFrom(account, LoginNameFrom(account, std::getenv("USER"), std::getenv("LOGNAME")));
+std::string PdfFileName(int testKind, const LocalTime& ended) {
+    return "radiksa-" + std::to_string(testKind) + "-testas-" + TimeText(ended, TimeForm::kFileName) + ".pdf";
 }
 
 }  // namespace records

@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A finished test's results as the teacher keeps them: copied to the clipboard
-// (tab-separated text and an HTML table) or printed to a PDF (an HTML page the
-// window lays out). Also who the pupil is, from the account the program runs in.
+// A finished test's results as the teacher keeps them: copied to the clipboard (tab-separated
+// text and an HTML table) or printed to a PDF (an HTML page the window lays out).
 
-#include <ctime>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "drill/Results.h"
+#include "drill/TestRecord.h"
+#include "records/DateTime.h"
 
 namespace records {
 
@@ -21,28 +20,18 @@ using GridCells = decltype(drill::ResultsView::cells);
 
 struct Sheet {
     std::string program = kProgramName;
-    std::string test;         // the test button's caption without its accelerator: "1 testas"
-    std::string testTooltip;  // the test button's tooltip, trimmed: "(vertimas iš dešimtainės į kitas sistemas)"
-    std::string mode;         // "Mokomės" or "Kontrolinis"
-    std::string dateTime;     // as it is to be printed
+    std::string test;             // the test's name: "1 testas"
+    std::string testDescription;  // "(vertimas iš dešimtainės į kitas sistemas)"
+    std::string mode;             // "Mokomės" or "Kontrolinis"
+    std::string dateTime;         // when the test ended, as it is printed: "2026-12-16 10:30"
     std::string pupil;
     GridCells cells{};      // exactly the results grid: row 0 headings, column 0 "1." … "10."
     std::string gradeLine;  // "Pažymys  9"
 };
 
-// A sheet from the window's texts and the results it showed: drops the caption's
-// accelerator mark and the tooltip's surrounding blanks.
-Sheet MakeSheet(std::string_view caption, std::string_view tooltip, std::string_view mode, std::string dateTime,
-                std::string pupil, const drill::ResultsView& results);
-
-// "&1 testas" -> "1 testas"; "&&" stands for a literal "&".
-std::string CaptionWithoutAccelerator(std::string_view caption);
-
-// Without leading and trailing blanks (spaces and tabs).
-std::string TrimBlanks(std::string_view text);
-
-// "2026-12-16 10:30".
-std::string SheetDateText(const std::tm& local);
+// The sheet of a finished test: its name, mode and end from the record, the grid and the grade
+// line exactly as the window showed them.
+Sheet MakeSheet(const drill::TestRecord& test, const drill::ResultsView& shown, std::string pupil);
 
 // The clipboard's text/plain: the heading row and the ten rows, cells separated
 // by TAB, then the grade line; every line ends in "\n". TAB, CR and LF inside a
@@ -62,32 +51,6 @@ std::string SheetAsHtmlPage(const Sheet& sheet);
 std::string EscapeHtml(std::string_view text);
 
 // "radiksa-1-testas-2026-12-16-10-30.pdf".
-std::string PdfFileName(int testKind, const std::tm& local);
-
-// --- Who the pupil is ---------------------------------------------------------------------------
-
-// What the password database says about the account the program runs in.
-struct AccountEntry {
-    std::string name;   // pw_name
-    std::string gecos;  // pw_gecos
-};
-
-// The account of the effective user, if the password database knows it.
-std::optional<AccountEntry> OwnAccount();
-
-// The full name in a GECOS field: its first comma-separated field, trimmed
-// ("" when there is none).
-std::string FullNameFromGecos(std::string_view gecos);
-
-// The login name: the account's name, else $USER, else $LOGNAME (either may be
-// null), else "".
-std::string LoginNameFrom(const std::optional<AccountEntry>& account, const char* user, const char* logname);
-
-// The full name from the account when it has one, else the login name.
-std::string PupilNameFrom(const std::optional<AccountEntry>& account, std::string_view login);
-
-// The same for the running program.
-std::string LoginName();
-std::string PupilName();
+std::string PdfFileName(int testKind, const LocalTime& ended);
 
 }  // namespace records

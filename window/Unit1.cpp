@@ -169,12 +169,17 @@ void TForm1::CreateControls() {
     Label1 = MakeLabel(this, "Label1", 40, 72, 8, 32);
     Label5 = MakeLabel(this, "Label5", 272, 448, 5, 24);
 
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&1 testas"), window::Glyph::Tick, {40, 72, 177, 33});
-    BitBtn1->setToolTip(QStringLiteral("(vertimas iš dešimtainės į kitas sistemas)"));
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&2 testas"), window::Glyph::Tick, {248, 48, 177, 33});
-    BitBtn2->setToolTip(QStringLiteral(" (vertimas iš kitų sistemų į dešimtainę)"));
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("&3 testas"), window::Glyph::Tick, {448, 16, 169, 33});
-    BitBtn3->setToolTip(QStringLiteral(" (sudėtis ir daugyba dvejetainėje sistemoje)"));
+    // The start buttons name their tests as the records do.
+    const std::pair<const char*, QRect> starts[] = {
+        {"BitBtn1", {40, 72, 177, 33}}, {"BitBtn2", {248, 48, 177, 33}}, {"BitBtn3", {448, 16, 169, 33}}};
+    QPushButton** const startButtons[] = {&BitBtn1, &BitBtn2, &BitBtn3};
+    for (int kind = drill::kIntoBaseTest; kind <= drill::kBinaryArithmeticTest; ++kind) {
+        const drill::TestTitle& title = drill::TitleOfTest(kind);
+        const auto& [name, geometry] = starts[kind - 1];
+        QPushButton* start = MakeButton(this, name, QString::fromUtf8(title.caption), window::Glyph::Tick, geometry);
+        start->setToolTip(QString::fromUtf8(title.tooltip));
+        *startButtons[kind - 1] = start;
+    }
 
     Panel1 = new window::Panel(QStringLiteral("="), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -327,6 +332,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // would otherwise let Qt pass the focus on to whichever control follows it in the tab order,
 // where Enter or Space would run a flow the pupil never chose.
 void TForm1::EnterState(WindowState state) {
+    windowState_ = state;
     const window::StateRow& row = window::RowOf(state);
     const std::pair<QWidget*, Shown> shown[] = {
         {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons},  {BitBtn3, row.startButtons},
@@ -372,6 +378,7 @@ void TForm1::BitBtn3Click() { StartTest(drill::kBinaryArithmeticTest); }
 
 void TForm1::StartTest(int kind) {
     testStarted_ = std::time(nullptr);
+    testUnderWay_ = true;
     const drill::ProblemView problem = drill::BeginTest(state_, *draws_, kind);
     ApplyReferencePanel();
     ShowProblem(problem);
@@ -455,10 +462,10 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
     SetLabelText(Label5, Text(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
     shownResults_ = results;
-    resultsTime_ = std::time(nullptr);
+    testUnderWay_ = false;
+    finished_ = drill::FinishedTest(state_, ModeOfRun(), testStarted_, std::time(nullptr));
     EnterState(WindowState::Results);
-    KeepInJournal();
-    if (testEnded_) testEnded_(drill::FinishedTest(state_, ModeOfRun(), testStarted_, resultsTime_));
+    KeepFinishedTest();
 }
 
 void TForm1::Edit1Change() {

@@ -23,6 +23,7 @@
 #include "window/WindowStates.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,7 +51,8 @@ public:
         // The teacher's journal file, asked for at the end of every test; empty or none: no
         // journal is kept.
         std::function<std::string()> journalPath{};
-        // Told of every test that ends with its results shown, after the journal got it.
+        // Told of every test once, as it ends: finished, when its results are shown, or abandoned,
+        // when the window closes during it. After the journal got it.
         std::function<void(const drill::TestRecord&)> testEnded{};
     };
 
@@ -104,6 +106,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,9 +129,11 @@ private:
     void ShowResults(const drill::ResultsView& results);
     void ApplyReferencePanel();
 
-    // The teacher's records of a finished test (Unit1Records.cpp).
+    // The teacher's records of a test, finished or abandoned (Unit1Records.cpp).
     void CreateResultsMenu();
-    void KeepInJournal();
+    void KeepFinishedTest();
+    void KeepAbandonedTest();
+    std::string JournalPath() const;
     drill::Mode ModeOfRun() const;
     records::Sheet ResultsSheet() const;
     void CopyResults();
@@ -144,9 +149,11 @@ private:
     window::FileDialogs* dialogs_;
     std::function<std::string()> journalPath_;
     std::function<void(const drill::TestRecord&)> testEnded_;
+    window::WindowState windowState_ = window::WindowState::Idle;
+    bool testUnderWay_ = false;        // from its start until its results are shown or it is kept abandoned
     std::time_t testStarted_ = 0;      // when the test under way began
+    drill::TestRecord finished_;       // the last finished test, whose results the grid shows
     drill::ResultsView shownResults_;  // what the grid shows
-    std::time_t resultsTime_ = 0;      // when it was shown
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;

@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // TForm1's side of the teacher's records: the results sheet's menu on StringGrid1 (copy,
-// print, PDF) and the journal a teacher may turn on. Nothing here runs before a test is
-// finished, and in the default run nothing is stored.
+// print, PDF), and each test, finished or abandoned, in the journal a teacher may turn on and
+// to whoever the program tells of ended tests. In the default run nothing is stored.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <ctime>
 
+#include "records/DateTime.h"
 #include "records/Journal.h"
+#include "records/PupilIdentity.h"
 #include "records/ResultsSheet.h"
 #include "window/Controls.h"
 #include "window/FileDialogs.h"
@@ -26,15 +27,10 @@
 
 namespace {
 
-std::tm LocalTime(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    return local;
-}
-
-// "Mokomės" or "Kontrolinis", as the mode selector names the mode of the run.
-std::string ModeOf(const window::RadioGroup& modes) {
-    return modes.Item(modes.ItemIndex() == 1 ? 1 : 0)->text().toStdString();
+// The journal is off for an empty path: then nothing is asked of the account either.
+records::AppendResult AppendToJournal(const std::string& path, const drill::TestRecord& test) {
+    if (path.empty()) return {};
+    return records::AppendToJournal(path, records::JournalRows(test, records::LoginName()));
 }
 
 }  // namespace
@@ -65,13 +61,8 @@ void TForm1::CreateResultsMenu() {
         "klavišu arba paspauskite Shift+F10."));
 }
 
-// The test's start button names it on the sheet, as the pupil knew it.
 records::Sheet TForm1::ResultsSheet() const {
-    const QPushButton* start = state_.TestKind == drill::kFromBaseTest           ? BitBtn2
-                               : state_.TestKind == drill::kBinaryArithmeticTest ? BitBtn3
-                                                                                 : BitBtn1;
-    return records::MakeSheet(start->text().toStdString(), start->toolTip().toStdString(), ModeOf(*RadioGroup1),
-                              records::SheetDateText(LocalTime(resultsTime_)), records::PupilName(), shownResults_);
+    return records::MakeSheet(finished_, shownResults_, records::PupilName());
 }
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
@@ -85,21 +76,43 @@ void TForm1::PrintResults() {
 
 void TForm1::SaveResultsPdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QString::fromStdString(records::PdfFileName(state_.TestKind, LocalTime(resultsTime_)));
+    const QString name =
+        QString::fromStdString(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
     const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
         boxes_->Warn(this, QStringLiteral("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));
 }
 
-// One row per problem of the finished test, appended at once. A journal that cannot be
-// written is told in one box; the results stay in the grid, and the next test tries again.
-void TForm1::KeepInJournal() {
-    if (!journalPath_) return;
-    const std::string path = journalPath_();
-    if (path.empty()) return;
-    const records::AppendResult result = records::AppendFinishedTest(
-        path,
-        records::FinishedTestRows(state_, records::IsoLocalTimeNow(), records::LoginName(), ModeOf(*RadioGroup1)));
+std::string TForm1::JournalPath() const { return journalPath_ ? journalPath_() : std::string(); }
+
+// The finished test's rows go to the journal at once, then it is told on. A journal that cannot
+// be written is told in one box, last; the results stay in the grid, and the next test tries again.
+void TForm1::KeepFinishedTest() {
+    const std::string path = JournalPath();
+    const records::AppendResult result = AppendToJournal(path, finished_);
+    if (testEnded_) testEnded_(finished_);
     if (!result.ok) boxes_->Warn(this, QString::fromStdString(records::JournalFailureMessage(path, result)));
+}
+
+// Closing the window during a test ("Baigti", the close box, the end of the session) keeps what
+// there is of it, when anything is kept at all; the window closes in any case.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (testUnderWay_) KeepAbandonedTest();
+    QWidget::closeEvent(event);
+}
+
+// The positions presented so far, the answers checked so far (the one on screen too once it is
+// judged) and no grade. The pupil is leaving: a journal that cannot be written is told on
+// standard error rather than in a box that would hold the window open.
+void TForm1::KeepAbandonedTest() {
+    testUnderWay_ = false;
+    const std::string path = JournalPath();
+    if (path.empty() && !testEnded_) return;
+    const bool judged =
+        windowState_ == window::WindowState::JudgedCorrect || windowState_ == window::WindowState::JudgedWrong;
+    const drill::TestRecord test = drill::AbandonedTest(state_, ModeOfRun(), judged, testStarted_, std::time(nullptr));
+    const records::AppendResult result = AppendToJournal(path, test);
+    if (!result.ok) std::fputs(records::AbandonedTestFailureLine(path, result).c_str(), stderr);
+    if (testEnded_) testEnded_(test);
 }

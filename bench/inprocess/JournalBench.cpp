@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,8 @@
 
 #include "Report.h"
 #include "drill/Results.h"
+#include "drill/TestRecord.h"
+#include "records/Csv.h"
 #include "records/Journal.h"
 #include "records/ResultsSheet.h"
 
@@ -44,7 +47,9 @@ drill::DrillState FinishedTest(int number) {
 }
 
 std::vector<records::JournalRow> Rows(int number) {
-    return records::FinishedTestRows(FinishedTest(number), records::IsoLocalTimeNow(), "ona", "Kontrolinis");
+    const std::time_t now = std::time(nullptr);
+    return records::JournalRows(drill::FinishedTest(FinishedTest(number), drill::Mode::kControl, now - 300, now),
+                                "ona");
 }
 
 // A folder on the local disk: /var/tmp stays on disk where /tmp may be tmpfs.
@@ -70,7 +75,7 @@ void Append(benchmark::State& state, int testsBefore) {
     const auto size = testsBefore > 0 ? std::filesystem::file_size(path) : 0;
     const std::vector<records::JournalRow> rows = Rows(testsBefore);
     for (auto _ : state) {
-        const records::AppendResult result = records::AppendFinishedTest(path, rows);
+        const records::AppendResult result = records::AppendToJournal(path, rows);
         if (!result.ok) {
             state.SkipWithError(result.reason.c_str());
             break;
@@ -88,8 +93,8 @@ void ClipboardTexts(benchmark::State& state) {
     drill::DrillState s = FinishedTest(1);
     s.CorrectCount = 0;
     const drill::ResultsView results = drill::ShowResults(s);
-    const records::Sheet sheet = records::MakeSheet("&1 testas", "(vertimas iš dešimtainės į kitas sistemas)",
-                                                    "Mokomės", "2026-12-16 10:30", "Ona Onaitė", results);
+    const records::Sheet sheet =
+        records::MakeSheet(drill::FinishedTest(s, drill::Mode::kLearning, 0, 0), results, "Ona Onaitė");
     for (auto _ : state) {
         std::string text = records::SheetAsTabSeparated(sheet);
         std::string html = records::SheetAsHtmlTable(sheet);

@@ -98,4 +98,34 @@ TEST(TestRecord, AnUncheckedRepetitionDropsTheEarlierAnswer) {
     EXPECT_EQ(r.rightAnswers, 1);
 }
 
+// The start buttons' captions and tooltips are the tests' names and descriptions: one table.
+TEST(TestRecord, TheTitlesAreTheStartButtonsTexts) {
+    const std::pair<const char*, const char*> shown[] = {{"&1 testas", "(vertimas iš dešimtainės į kitas sistemas)"},
+                                                         {"&2 testas", " (vertimas iš kitų sistemų į dešimtainę)"},
+                                                         {"&3 testas", " (sudėtis ir daugyba dvejetainėje sistemoje)"}};
+    for (int kind = 1; kind <= 3; ++kind) {
+        EXPECT_STREQ(drill::TitleOfTest(kind).caption, shown[kind - 1].first);
+        EXPECT_STREQ(drill::TitleOfTest(kind).tooltip, shown[kind - 1].second);
+    }
+}
+
+struct CaptionCase {
+    const char* caption;
+    const char* shown;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.caption; }
+
+class Captions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Captions, LoseTheAcceleratorMark) {
+    EXPECT_EQ(drill::CaptionWithoutAccelerator(GetParam().caption), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Captions,
+                         ::testing::Values(CaptionCase{"&1 testas", "1 testas"}, CaptionCase{"&3 testas", "3 testas"},
+                                           CaptionCase{"Spręsiu &kitą", "Spręsiu kitą"}, CaptionCase{"R&&D", "R&D"},
+                                           CaptionCase{"galas&", "galas"}, CaptionCase{"be žymės", "be žymės"},
+                                           CaptionCase{"", ""}));
+
 }  // namespace

@@ -18,7 +18,9 @@ Then, the program set up as a teacher sets it up (its configuration file turns t
 a pupil works through test 1 with the keyboard, the mouse and the accessibility actions: the
 problem from the labels, the hints, the verdicts, the message boxes, the results grid and the
 grade. The expected answers are worked out from what the window shows, as the pupil would, and
-the journal must then hold the test's ten rows with them.
+the journal must then hold the test's ten rows with them. The program is started once more, and
+the desktop session ends (SIGTERM) at the second problem of a test: the program must end in order
+and the journal keep that test as abandoned, its rows without a grade.
 
 The window is taken at 1x before that walk, and with QT_SCALE_FACTOR=2 at the start (while Orca
 starts): at 2x it must be twice the size in device pixels, look like the 1x window when scaled
@@ -878,6 +880,42 @@ def check_the_journal(path, walked):
                      f"journal row {r}")
 
 
+def leave_a_test_at_the_end_of_the_session(program):
+    """The end of the desktop session during a test: the pupil answers problem 1 of test 1 wrong
+    (nothing typed) and is at problem 2 when the program gets SIGTERM. It must end in order, with
+    status 0. Returns the two problems shown."""
+    p = program
+    p.wait_idle()
+    p.press(p.button("1 testas"))
+    wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start")
+    shown = [int(wait_for(lambda: p.Label2.name, "problem 1"))]
+    p.press(p.button("Tikrinti"))
+    p.wait_text(p.Label3, "Klaida!", "the verdict on an empty answer")
+    p.press(wait_for(lambda: p.buttons().get("Spręsiu kitą") or p.buttons().get("Toliau"), "the button to go on"))
+    wait_for(lambda: "Tikrinti" in p.buttons(), "problem 2")
+    p.wait_text(p.Label5, "Uždavinio Nr.2.", "the status line")
+    shown.append(int(p.Label2.name))
+    p.process.send_signal(signal.SIGTERM)
+    try:
+        code = p.process.wait(WAIT_S)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after SIGTERM")
+    expect_equal(code, 0, "the program's exit status after SIGTERM")
+    return shown
+
+
+def check_the_abandoned_test(path, shown):
+    """After the finished test's rows, the abandoned one's: problem 1 checked and wrong, problem 2
+    presented and not checked, and neither with a grade."""
+    with open(path, newline="", encoding="utf-8") as journal:
+        rows = list(csv.reader(journal))
+    expect_equal(len(rows), 13, "the journal's records: the heading, a finished test and an abandoned one")
+    expect_equal(rows[11][2:], ["1", "Mokomės", "1", str(shown[0]), "", in_base(shown[0], 2), "klaida", "1", ""],
+                 "the abandoned test's first row")
+    expect_equal(rows[12][2:], ["1", "Mokomės", "2", str(shown[1]), "", in_base(shown[1], 2), "", "1", ""],
+                 "the abandoned test's row of the problem it stopped at")
+
+
 def compare_scales(shot_1x, shot_2x):
     """The 2x window, scaled down, must look like the 1x one; its picture must be sharper than a
     stretched 1x picture."""
@@ -970,6 +1008,12 @@ def main():
             print("test 1 walked through: 9 right of 10, one repeat, the grade 9; Baigti ended the program")
             check_the_journal(journal, walked)
             print(f"the journal holds the test's ten rows: {journal}")
+            # The end of the session in the middle of the next test.
+            program = Program(desktop, program_path, os.path.join(out_dir, "program-sigterm.log"))
+            abandoned = leave_a_test_at_the_end_of_the_session(program)
+            check_the_abandoned_test(journal, abandoned)
+            print("SIGTERM at problem 2 of a test ended the program in order; the journal keeps the test as "
+                  "abandoned: two rows without a grade")
             compare_scales(shot_1x, shot_2x)
             ok = True
         except Failure as failure:
@@ -977,7 +1021,8 @@ def main():
             screen = os.path.join(out_dir, "failure-screen.png")
             if subprocess.run(["import", "-window", "root", screen], capture_output=True).returncode == 0:
                 print(f"the screen at the failure: {screen}", file=sys.stderr)
-            for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log"):
+            for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log",
+                        "program-sigterm.log"):
                 path = os.path.join(out_dir, log)
                 if os.path.exists(path):
                     with open(path) as text:

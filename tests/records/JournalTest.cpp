@@ -13,18 +13,22 @@
 
 #include "CsvReader.h"
 #include "RecordsSupport.h"
+#include "records/Csv.h"
+#include "records/DateTime.h"
 
 using records::JournalRow;
 
 namespace {
 
 TEST(JournalRows, OneRowPerPositionAsTheGridJudgedIt) {
-    const drill::DrillState s = FinishedTest(1, {"e1", "1011", "", "e4", " e5"}, {1, 3, 1, 1, 2, 1, 1, 1, 1, 4});
-    const auto rows = records::FinishedTestRows(s, "2026-12-16T10:30:05+02:00", "ona", "Mokomės");
+    const drill::DrillState s = FinishedState(1, {"e1", "1011", "", "e4", " e5"}, {1, 3, 1, 1, 2, 1, 1, 1, 1, 4});
+    constexpr std::time_t kStarted = 1797400000, kEnded = 1797400600;
+    const auto rows = records::JournalRows(drill::FinishedTest(s, drill::Mode::kLearning, kStarted, kEnded), "ona");
     ASSERT_EQ(rows.size(), 10u);
     for (int p = 1; p <= 10; ++p) {
         const JournalRow& row = rows[static_cast<std::size_t>(p - 1)];
-        EXPECT_EQ(row.time, "2026-12-16T10:30:05+02:00");
+        // When the test ended, as the journal always wrote it.
+        EXPECT_EQ(row.time, records::TimeText(kEnded, records::TimeForm::kIso8601));
         EXPECT_EQ(row.login, "ona");
         EXPECT_EQ(row.test, 1);
         EXPECT_EQ(row.mode, "Mokomės");
@@ -42,13 +46,101 @@ TEST(JournalRows, OneRowPerPositionAsTheGridJudgedIt) {
 }
 
 TEST(JournalRows, Test3ShowsTheExpressionTest2TheNumber) {
-    const auto sums = records::FinishedTestRows(FinishedTest(3), "t", "ona", "Kontrolinis");
+    const auto sums = records::JournalRows(FinishedRecord(3), "ona");
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(sums[static_cast<std::size_t>(p - 1)].problem, "101 + 11");
     for (int p = 6; p <= 10; ++p) EXPECT_EQ(sums[static_cast<std::size_t>(p - 1)].problem, "101 X 11");
     EXPECT_EQ(sums[0].test, 3);
-    const auto conversions = records::FinishedTestRows(FinishedTest(2), "t", "ona", "Kontrolinis");
+    EXPECT_EQ(sums[0].mode, "Kontrolinis");
+    const auto conversions = records::JournalRows(FinishedRecord(2), "ona");
     EXPECT_EQ(conversions[9].problem, "20");
     EXPECT_EQ(conversions[9].test, 2);
+}
+
+// A finished test's records, byte for byte as journals have held them: existing journals and
+// whatever reads them stay valid.
+TEST(JournalRows, AFinishedTestsRecordsAreAsBefore) {
+    std::vector<JournalRow> rows = records::JournalRows(FinishedRecord(3, {"1000", "x,\"y\""}, {1, 2}), "ona");
+    for (JournalRow& row : rows) row.time = "2026-12-16T10:30:05+02:00";
+    const std::string csv = records::JournalCsv(rows);
+    const std::string firstThree =
+        "2026-12-16T10:30:05+02:00,ona,3,Kontrolinis,1,101 + 11,1000,e1,klaida,1,8\r\n"
+        "2026-12-16T10:30:05+02:00,ona,3,Kontrolinis,2,101 + 11,\"x,\"\"y\"\"\",e2,klaida,2,8\r\n"
+        "2026-12-16T10:30:05+02:00,ona,3,Kontrolinis,3,101 + 11,e3,e3,gerai,1,8\r\n";
+    EXPECT_EQ(csv.substr(0, firstThree.size()), firstThree);
+}
+
+// An abandoned test: the positions presented, the answers checked, the one it stopped at
+// with its answer only once judged, and no grade.
+struct AbandonedCase {
+    int at;               // the position on screen
+    bool judged;          // whether its answer was checked (a verdict is shown)
+    const char* lastTwo;  // the records of the last two positions (the last alone at position 1)
+};
+
+void PrintTo(const AbandonedCase& c, std::ostream* os) { *os << "at " << c.at << (c.judged ? ", judged" : ""); }
+
+// Test 2 at position `at`: the answers up to it checked, the even ones wrong, position 2 shown twice.
+drill::DrillState AbandonedState(int at) {
+    drill::DrillState s;
+    s.TestKind = drill::kFromBaseTest;
+    s.ProblemNo = at;
+    for (int p = 1; p <= at; ++p) {
+        s.ShownNumbers[p] = std::to_string(p * 11);
+        s.ExpectedAnswers[p] = std::to_string(p * 7);
+        s.GivenAnswers[p] = p % 2 == 0 ? "0" : s.ExpectedAnswers[p];
+        s.Attempts[p] = p == 2 ? 2 : 1;
+    }
+    return s;
+}
+
+class AbandonedRows : public ::testing::TestWithParam<AbandonedCase> {};
+
+TEST_P(AbandonedRows, KeepWhatWasPresentedAndCheckedWithEmptyGrades) {
+    const AbandonedCase& c = GetParam();
+    const drill::TestRecord test = drill::AbandonedTest(AbandonedState(c.at), drill::Mode::kLearning, c.judged, 0, 0);
+    std::vector<JournalRow> rows = records::JournalRows(test, "ona");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.at));
+    for (JournalRow& row : rows) row.time = "t";
+    const CsvText csv = ReadCsv(records::JournalCsv(rows));
+    ASSERT_TRUE(csv.ok) << csv.error;
+    ASSERT_EQ(csv.records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(csv.records[i].size(), static_cast<std::size_t>(records::kJournalColumns)) << "as wide as any";
+        EXPECT_EQ(csv.records[i][10], "") << "position " << i + 1 << " has a grade";
+        EXPECT_EQ(csv.records[i][4], std::to_string(i + 1));
+    }
+    const std::size_t from = rows.size() < 2 ? 0 : rows.size() - 2;
+    std::string lastTwo;
+    for (std::size_t i = from; i < rows.size(); ++i) lastTwo += records::CsvRecord(records::JournalFields(rows[i]));
+    EXPECT_EQ(lastTwo, c.lastTwo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AbandonedRows,
+    ::testing::Values(
+        AbandonedCase{1, false, "t,ona,2,Mokomės,1,11,,7,,1,\r\n"},
+        AbandonedCase{1, true, "t,ona,2,Mokomės,1,11,7,7,gerai,1,\r\n"},
+        AbandonedCase{2, false, "t,ona,2,Mokomės,1,11,7,7,gerai,1,\r\nt,ona,2,Mokomės,2,22,,14,,2,\r\n"},
+        AbandonedCase{4, false, "t,ona,2,Mokomės,3,33,21,21,gerai,1,\r\nt,ona,2,Mokomės,4,44,,28,,1,\r\n"},
+        AbandonedCase{4, true, "t,ona,2,Mokomės,3,33,21,21,gerai,1,\r\nt,ona,2,Mokomės,4,44,0,28,klaida,1,\r\n"},
+        AbandonedCase{10, true, "t,ona,2,Mokomės,9,99,63,63,gerai,1,\r\nt,ona,2,Mokomės,10,110,0,70,klaida,1,\r\n"}));
+
+// Finished and abandoned tests in one file read as one table of equal records.
+TEST(AbandonedRows, ShareTheJournalWithFinishedOnes) {
+    TempDir dir;
+    const std::string path = dir / "zurnalas.csv";
+    const auto abandoned =
+        records::JournalRows(drill::AbandonedTest(AbandonedState(3), drill::Mode::kControl, false, 0, 0), "ona");
+    ASSERT_TRUE(records::AppendToJournal(path, TestRows("a")).ok);
+    ASSERT_TRUE(records::AppendToJournal(path, abandoned).ok);
+    ASSERT_TRUE(records::AppendToJournal(path, TestRows("b")).ok);
+    const CsvText csv = ReadCsv(ReadWhole(path));
+    ASSERT_TRUE(csv.ok) << csv.error;
+    ASSERT_EQ(csv.records.size(), 1u + 10 + 3 + 10);
+    for (const auto& record : csv.records) EXPECT_EQ(record.size(), static_cast<std::size_t>(records::kJournalColumns));
+    for (std::size_t i = 0; i < abandoned.size(); ++i) ExpectRecordIs(csv.records[11 + i], abandoned[i]);
+    EXPECT_EQ(csv.records[10][10], "10");
+    EXPECT_EQ(csv.records[23][10], "10");
 }
 
 struct GradeCase {
@@ -66,7 +158,7 @@ TEST_P(GradeColumn, IsTheNumberOfTheGradeLine) {
     std::vector<std::string> answers(static_cast<std::size_t>(c.wrong), "wrong");
     std::vector<int> attempts(10, 1);
     for (int i = 0; i < c.extraTimes; ++i) attempts[static_cast<std::size_t>(i % 10)] += 1;
-    const auto rows = records::FinishedTestRows(FinishedTest(1, answers, attempts), "t", "ona", "Mokomės");
+    const auto rows = records::JournalRows(FinishedRecord(1, answers, attempts), "ona");
     for (const JournalRow& row : rows) EXPECT_EQ(row.grade, c.shown);
 }
 
@@ -77,65 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GradeColumn,
                                            GradeCase{7, 10, 1},   // value -3 shows as 1
                                            GradeCase{8, 4, 2}));  // value 1 after the penalty
 
-struct TimeCase {
-    long offset;
-    const char* text;
-};
-
-void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.text; }
-
-class IsoTimes : public ::testing::TestWithParam<TimeCase> {};
-
-TEST_P(IsoTimes, CarryTheUtcOffset) {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 16;
-    local.tm_hour = 10;
-    local.tm_min = 30;
-    local.tm_sec = 5;
-    EXPECT_EQ(records::IsoLocalTime(local, GetParam().offset), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, IsoTimes,
-    ::testing::Values(TimeCase{7200, "2026-12-16T10:30:05+02:00"}, TimeCase{10800, "2026-12-16T10:30:05+03:00"},
-                      TimeCase{0, "2026-12-16T10:30:05+00:00"}, TimeCase{-12600, "2026-12-16T10:30:05-03:30"},
-                      TimeCase{20700, "2026-12-16T10:30:05+05:45"}, TimeCase{-36000, "2026-12-16T10:30:05-10:00"}));
-
-TEST(IsoTimes, NowHasTheShape) {
-    const std::string now = records::IsoLocalTimeNow();
-    const std::string shape = "dddd-dd-ddTdd:dd:dd?dd:dd";
-    ASSERT_EQ(now.size(), shape.size()) << now;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const char c = now[i];
-        const bool fits = shape[i] == 'd'   ? c >= '0' && c <= '9'
-                          : shape[i] == '?' ? c == '+' || c == '-'
-                                            : c == shape[i];
-        EXPECT_TRUE(fits) << now << " at " << i;
-    }
-}
-
-struct FieldCase {
-    std::string text, written;
-};
-
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
-
-class CsvFields : public ::testing::TestWithParam<FieldCase> {};
-
-TEST_P(CsvFields, QuotedOnlyWhenNeeded) { EXPECT_EQ(records::CsvField(GetParam().text), GetParam().written); }
-
-INSTANTIATE_TEST_SUITE_P(Table, CsvFields,
-                         ::testing::Values(FieldCase{"1010", "1010"}, FieldCase{"", ""},
-                                           FieldCase{"Mokomės", "Mokomės"}, FieldCase{"a b", "a b"},
-                                           FieldCase{"a,b", "\"a,b\""}, FieldCase{"5\"", "\"5\"\"\""},
-                                           FieldCase{"\"", "\"\"\"\""}, FieldCase{"a\r\nb", "\"a\r\nb\""},
-                                           FieldCase{"a\nb", "\"a\nb\""}, FieldCase{"a\rb", "\"a\rb\""},
-                                           FieldCase{" 7", "\" 7\""}, FieldCase{"7 ", "\"7 \""},
-                                           FieldCase{"\t7", "\"\t7\""}));
-
-TEST(CsvFields, HeadingRowIsLithuanianAndFitsTheRows) {
+TEST(JournalHeadings, AreLithuanianAndFitTheRows) {
     const CsvText heading = ReadCsv(records::CsvRecord(records::JournalHeadings()));
     ASSERT_TRUE(heading.ok) << heading.error;
     ASSERT_EQ(heading.records.size(), 1u);
@@ -215,7 +249,7 @@ TEST(RoundTrip, AllThroughOneJournalFile) {
     std::vector<std::vector<JournalRow>> tests;
     for (const Nasty& nasty : NastyTexts()) {
         tests.push_back(TestRows(nasty.name, {nasty.text, nasty.text + nasty.text}, 3));
-        const records::AppendResult result = records::AppendFinishedTest(path, tests.back());
+        const records::AppendResult result = records::AppendToJournal(path, tests.back());
         ASSERT_TRUE(result.ok) << nasty.name << ": " << result.reason;
     }
     const std::string bytes = ReadWhole(path);
@@ -268,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JournalPaths,
                                            PathCase{"~/x.csv", "", "ona", "~/x.csv"}));
 
 TEST(JournalOff, EmptyPathWritesNothing) {
-    const records::AppendResult result = records::AppendFinishedTest("", TestRows("t"));
+    const records::AppendResult result = records::AppendToJournal("", TestRows("t"));
     EXPECT_TRUE(result.ok);
 }
 

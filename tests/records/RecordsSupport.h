@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the records tests share: finished tests, a temporary folder, whole files.
+// What the records tests share: finished tests and their journal rows, a temporary folder,
+// whole files.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,12 +16,13 @@
 
 #include "drill/DrillState.h"
 #include "drill/Results.h"
+#include "drill/TestRecord.h"
 #include "records/Journal.h"
 
 // A test of `kind` finished with these answers (missing ones right), the
 // attempts given per position (1 when missing), after ShowResults.
-inline drill::DrillState FinishedTest(int kind, const std::vector<std::string>& answers = {},
-                                      const std::vector<int>& attempts = {}) {
+inline drill::DrillState FinishedState(int kind, const std::vector<std::string>& answers = {},
+                                       const std::vector<int>& attempts = {}) {
     drill::DrillState s;
     s.TestKind = kind;
     s.ProblemNo = 11;
@@ -37,10 +39,18 @@ inline drill::DrillState FinishedTest(int kind, const std::vector<std::string>& 
     return s;
 }
 
-// The rows of one finished test, told apart by `time`.
+// The record of such a test, in control mode.
+inline drill::TestRecord FinishedRecord(int kind, const std::vector<std::string>& answers = {},
+                                        const std::vector<int>& attempts = {}) {
+    return drill::FinishedTest(FinishedState(kind, answers, attempts), drill::Mode::kControl, 0, 0);
+}
+
+// The rows of one finished test of pupil "ona", told apart by their `time`.
 inline std::vector<records::JournalRow> TestRows(const std::string& time, const std::vector<std::string>& answers = {},
                                                  int kind = 1) {
-    return records::FinishedTestRows(FinishedTest(kind, answers), time, "ona", "Kontrolinis");
+    std::vector<records::JournalRow> rows = records::JournalRows(FinishedRecord(kind, answers), "ona");
+    for (records::JournalRow& row : rows) row.time = time;
+    return rows;
 }
 
 // A fresh folder, on /dev/shm when there is one (syncing there costs nothing).
@@ -91,7 +101,7 @@ inline void ExpectRecordIs(const std::vector<std::string>& record, const records
     EXPECT_EQ(record[5], row.problem);
     EXPECT_EQ(record[6], row.givenAnswer);
     EXPECT_EQ(record[7], row.expectedAnswer);
-    EXPECT_EQ(record[8], row.right ? "gerai" : "klaida");
+    EXPECT_EQ(record[8], row.right ? (*row.right ? "gerai" : "klaida") : "");
     EXPECT_EQ(record[9], std::to_string(row.attempts));
-    EXPECT_EQ(record[10], std::to_string(row.grade));
+    EXPECT_EQ(record[10], row.grade ? std::to_string(*row.grade) : "");
 }

@@ -4,12 +4,8 @@
 #include "records/ResultsSheet.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,18 +115,28 @@ protected:
         s.GivenAnswers[5] = "  7  ";
         s.Attempts[6] = 5;
         results = drill::ShowResults(s);
-        sheet = records::MakeSheet("&1 testas", " (vertimas iš dešimtainės į kitas sistemas) ", "Mokomės",
-                                   "2026-12-16 10:30", "Ona <O'Brien> & Co", results);
+        test = drill::FinishedTest(s, drill::Mode::kLearning, kEnded - 600, kEnded);
+        sheet = records::MakeSheet(test, results, "Ona <O'Brien> & Co");
+        sheet.dateTime = "2026-12-16 10:30";  // whatever the time zone of the machine
     }
 
+    static constexpr std::time_t kEnded = 1797409805;
     drill::ResultsView results;
+    drill::TestRecord test;
     Sheet sheet;
 };
 
-TEST_F(SheetContent, TakesTheGridAndTheWindowTexts) {
-    EXPECT_EQ(sheet.program, "Radiksa");
-    EXPECT_EQ(sheet.test, "1 testas");
-    EXPECT_EQ(sheet.testTooltip, "(vertimas iš dešimtainės į kitas sistemas)");
+// The test's facts from its record, the grid and the grade line as the window showed them.
+TEST_F(SheetContent, TakesTheRecordAndTheShownResults) {
+    const Sheet made = records::MakeSheet(test, results, "Ona");
+    EXPECT_EQ(made.program, "Radiksa");
+    EXPECT_EQ(made.test, "1 testas");
+    EXPECT_EQ(made.testDescription, "(vertimas iš dešimtainės į kitas sistemas)");
+    EXPECT_EQ(made.mode, "Mokomės");
+    EXPECT_EQ(made.dateTime, records::TimeText(kEnded, records::TimeForm::kSheet)) << "when the test ended";
+    EXPECT_EQ(made.pupil, "Ona");
+    test.mode = drill::Mode::kControl;
+    EXPECT_EQ(records::MakeSheet(test, results, "Ona").mode, "Kontrolinis");
     EXPECT_EQ(sheet.cells, results.cells);
     EXPECT_EQ(sheet.cells[0][0], "");
     EXPECT_EQ(sheet.gradeLine, "Pažymys  4");
@@ -202,29 +208,10 @@ TEST_F(SheetContent, PageHasTheHeadingLinesGridAndGradeInOrder) {
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
 
-struct CaptionCase {
-    const char* caption;
-    const char* shown;
-};
-
-void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.caption; }
-
-class Captions : public ::testing::TestWithParam<CaptionCase> {};
-
-TEST_P(Captions, LoseTheAcceleratorMark) {
-    EXPECT_EQ(records::CaptionWithoutAccelerator(GetParam().caption), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Captions,
-                         ::testing::Values(CaptionCase{"&1 testas", "1 testas"}, CaptionCase{"&3 testas", "3 testas"},
-                                           CaptionCase{"Spręsiu &kitą", "Spręsiu kitą"}, CaptionCase{"R&&D", "R&D"},
-                                           CaptionCase{"galas&", "galas"}, CaptionCase{"be žymės", "be žymės"},
-                                           CaptionCase{"", ""}));
-
 struct FileNameCase {
-    int kind, year, month, day, hour, minute;
+    int kind;
+    records::LocalTime ended;
     const char* name;
-    const char* date;
 };
 
 void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
@@ -232,72 +219,13 @@ void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
 class PdfFileNames : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(PdfFileNames, SayTestAndLocalTime) {
-    const FileNameCase& c = GetParam();
-    std::tm local{};
-    local.tm_year = c.year - 1900;
-    local.tm_mon = c.month - 1;
-    local.tm_mday = c.day;
-    local.tm_hour = c.hour;
-    local.tm_min = c.minute;
-    local.tm_sec = 59;
-    EXPECT_EQ(records::PdfFileName(c.kind, local), c.name);
-    EXPECT_EQ(records::SheetDateText(local), c.date);
+    EXPECT_EQ(records::PdfFileName(GetParam().kind, GetParam().ended), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PdfFileNames,
-    ::testing::Values(FileNameCase{1, 2026, 12, 16, 10, 30, "radiksa-1-testas-2026-12-16-10-30.pdf",
-                                   "2026-12-16 10:30"},
-                      FileNameCase{3, 2027, 1, 5, 9, 7, "radiksa-3-testas-2027-01-05-09-07.pdf", "2027-01-05 09:07"},
-                      FileNameCase{2, 2030, 2, 28, 0, 0, "radiksa-2-testas-2030-02-28-00-00.pdf", "2030-02-28 00:00"}));
-
-struct NameCase {
-    const char* what;
-    std::optional<records::AccountEntry> account;
-    const char* user;
-    const char* logname;
-    const char* login;
-    const char* pupil;
-};
-
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
-
-class PupilNames : public ::testing::TestWithParam<NameCase> {};
-
-TEST_P(PupilNames, FromAccountAndEnvironment) {
-    const NameCase& c = GetParam();
-    const std::string login = records::LoginNameFrom(c.account, c.user, c.logname);
-    EXPECT_EQ(login, c.login);
-    EXPECT_EQ(records::PupilNameFrom(c.account, login), c.pupil);
-}
-
-using records::AccountEntry;
-INSTANTIATE_TEST_SUITE_P(
-    Table, PupilNames,
-    ::testing::Values(
-        NameCase{"full GECOS", AccountEntry{"ona", "Ona Onaitė,Kab. 12,+370 600,"}, "x", "y", "ona", "Ona Onaitė"},
-        NameCase{"name only", AccountEntry{"ona", "Žemaitė"}, nullptr, nullptr, "ona", "Žemaitė"},
-        NameCase{"blanks around", AccountEntry{"jonas", "  Jonas Jonaitis ,"}, nullptr, nullptr, "jonas",
-                 "Jonas Jonaitis"},
-        NameCase{"empty GECOS", AccountEntry{"ona", ""}, "x", nullptr, "ona", "ona"},
-        NameCase{"only commas", AccountEntry{"ona", ",,,"}, nullptr, nullptr, "ona", "ona"},
-        NameCase{"blank first field", AccountEntry{"ona", "   ,Kab. 12"}, nullptr, nullptr, "ona", "ona"},
-        NameCase{"no account: USER", std::nullopt, "jonas", "petras", "jonas", "jonas"},
-        NameCase{"no account, empty USER: LOGNAME", std::nullopt, "", "petras", "petras", "petras"},
-        NameCase{"no account, no USER: LOGNAME", std::nullopt, nullptr, "petras", "petras", "petras"},
-        NameCase{"account without a name", AccountEntry{"", "Ona Onaitė"}, "jonas", nullptr, "jonas", "Ona Onaitė"},
-        NameCase{"nothing known", std::nullopt, nullptr, nullptr, "", ""}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
-
-TEST(OwnAccount, IsTheEffectiveUsersEntry) {
-    const passwd* entry = getpwuid(geteuid());
-    if (entry == nullptr) GTEST_SKIP() << "the password database does not know this user";
-    EXPECT_EQ(records::LoginName(), entry->pw_name);
-    EXPECT_FALSE(records::PupilName().empty());
-}
+    ::testing::Values(FileNameCase{1, {2026, 12, 16, 10, 30, 59, 7200}, "radiksa-1-testas-2026-12-16-10-30.pdf"},
+                      FileNameCase{3, {2027, 1, 5, 9, 7, 0, 0}, "radiksa-3-testas-2027-01-05-09-07.pdf"},
+                      FileNameCase{2, {2030, 2, 28, 0, 0, 1, -3600}, "radiksa-2-testas-2030-02-28-00-00.pdf"}));
 
 }  // namespace

@@ -320,7 +320,7 @@ TEST_F(JournalTest, EachFinishedTestAddsItsTenRows) {
     }
     EXPECT_TRUE(boxes.warnings.empty());
 
-    // A test dropped half way is not kept; the next finished one is.
+    // A test under way is not kept yet; once finished, it is.
     Click(form->BitBtn2);
     AnswerRight();
     Click(form->BitBtn7);
@@ -333,12 +333,15 @@ TEST_F(JournalTest, EachFinishedTestAddsItsTenRows) {
     ASSERT_EQ(lines.size(), 21);
     EXPECT_TRUE(lines[20].contains(",2,Mokomės,10,"));
 
-    // Nor is a test ended by "Baigti".
+    // A test ended by "Baigti" is kept as far as it went, without a grade.
     Click(form->BitBtn3);
     AnswerRight();
     Click(form->BitBtn8);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(JournalLines().size(), 21);
+    lines = JournalLines();
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_TRUE(lines[21].contains(",3,Mokomės,1,")) << lines[21].toStdString();
+    EXPECT_TRUE(lines[21].endsWith(",gerai,1,")) << lines[21].toStdString();
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldOnceAndTriedAgain) {

@@ -31,7 +31,7 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, withPicture, &dialogs, journalPath});
+        form = std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, withPicture, &dialogs, journalPath, testEnded});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -75,7 +75,8 @@ protected:
     }
 
     bool withPicture = false;
-    std::function<std::string()> journalPath;  // set before SetUp to keep a journal
+    std::function<std::string()> journalPath;                 // set before SetUp to keep a journal
+    std::function<void(const drill::TestRecord&)> testEnded;  // set before SetUp to hear of ended tests
     ScriptedDraws draws;
     RecordingBoxes boxes;
     ScriptedDialogs dialogs;

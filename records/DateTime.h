@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The one way the records tell a moment: the local clock's reading with its offset from UTC,
+// written in one of a few fixed forms (the journal's, the printed sheet's, a file name's).
+
+#include <ctime>
+#include <string>
+
+namespace records {
+
+// A moment on the local clock.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    long utcOffsetSeconds = 0;  // east of UTC
+};
+
+// The moment on this machine's clock, as the time zone (TZ) has it.
+LocalTime LocalTimeAt(std::time_t when);
+
+enum class TimeForm {
+    kIso8601,   // "2026-12-16T10:30:05+02:00": the journal's
+    kSheet,     // "2026-12-16 10:30": the printed results sheet's
+    kFileName,  // "2026-12-16-10-30": a file's name
+};
+
+std::string TimeText(const LocalTime& time, TimeForm form);
+
+// TimeText(LocalTimeAt(when), form).
+std::string TimeText(std::time_t when, TimeForm form);
+
+}  // namespace records

@@ -15,7 +15,7 @@ mkdir -p "$out"
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-for probe in empty no_picture program; do
+for probe in empty label_button no_picture program; do
     file="$out/callgrind.$probe"
     rm -f "$file"*
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$file" \
@@ -26,7 +26,7 @@ for probe in empty no_picture program; do
     done
     echo "  UI thread, most costly (inclusive):"
     callgrind_annotate --inclusive=yes "$file-01" 2>/dev/null |
-        grep -E 'TForm1::|FontDatabase|setupFontEngine|standardIcon|QIcon::addFile|GlyphEngine|BackgroundPicture|paintSiblingsRecursive|QApplication::QApplication|_dl_relocate_object' |
+        grep -E 'TForm1::|FontDatabase|setupFontEngine|standardIcon|QIcon::addFile|GlyphEngine|BackgroundPicture|ReadPicture|paintSiblingsRecursive|QApplication::QApplication|_dl_relocate_object' |
         head -14 | cut -c1-150 | sed 's/^/    /' || true  # head ends the pipe early
 done
 echo "profiles: $out"

@@ -4,7 +4,8 @@
 
 # Runs every benchmark and prints each figure and each ratio:
 #   1. start-up to the first complete frame, whole processes started alternately: an empty
-#      window, the main window without its picture, and the program itself, under Qt's
+#      window, a window with one label and one button (the floor of any window that shows
+#      text), the main window without its picture, and the program itself, under Qt's
 #      offscreen platform and under Xvfb (in a D-Bus session bus, as on a desktop);
 #   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
 #      window's reactions, the results sheet (copy, PDF), the journal's append and the load of
@@ -46,12 +47,12 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(cat "$work/display")"
 
-probes=(empty="$bench/bench_start_empty" no_picture="$bench/bench_start_no_picture"
-        program="$bench/bench_start_program")
-startup() {  # platform, goal of program/empty
+probes=(empty="$bench/bench_start_empty" label_button="$bench/bench_start_label_button"
+        no_picture="$bench/bench_start_no_picture" program="$bench/bench_start_program")
+startup() {  # platform, goal of program/empty, goal of program/label_button (0: none)
     "$bench/startup_driver" --rounds "$rounds" --title "start-up to the first complete frame, $1" \
-        --ratio "program/empty:$2" --ratio no_picture/empty:0 --ratio program/no_picture:1.10 \
-        --rss program-empty:12 "${probes[@]}"
+        --ratio "program/empty:$2" --ratio "program/label_button:$3" --ratio label_button/empty:0 \
+        --ratio program/no_picture:1.05 --rss program-empty:8 "${probes[@]}"
 }
 
 # One session bus for all, as a desktop has; without one Qt would try to start its own.
@@ -61,8 +62,8 @@ probes_text=$(printf '%q ' "${probes[@]}")
 dbus-run-session -- bash -c "
     set -euo pipefail
     probes=($probes_text)
-    QT_QPA_PLATFORM=offscreen startup offscreen 2.2
-    DISPLAY=$display QT_QPA_PLATFORM=xcb startup Xvfb 1.8
+    QT_QPA_PLATFORM=offscreen startup offscreen 2.2 0
+    DISPLAY=$display QT_QPA_PLATFORM=xcb startup Xvfb 1.8 1.10
 " 2> >(grep -v 'Failed to set fd limit' >&2)
 
 echo

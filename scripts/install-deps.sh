@@ -15,8 +15,8 @@ mode=${1:-test}
 
 run=(
   # building: the compiler, CMake with Ninja (the scripts' generator) and make (CMake's own),
-  # Qt (its print support comes with qt6-base-dev), libjpeg
-  g++ cmake ninja-build make qt6-base-dev libjpeg62-turbo-dev
+  # Qt (its print support comes with qt6-base-dev)
+  g++ cmake ninja-build make qt6-base-dev
   # the manual pages
   scdoc
   # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's

@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Radiksa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the program's two pictures, which are committed in assets/:
-#   assets/background.jpg  1920 x 1080 baseline JFIF JPEG, a blue tunnel of 0/1 digits
-#   assets/icon.png        32 x 32, white "0" and "1" on a teal ground, 16-colour palette
+# Makes the program's pictures, which are committed in assets/:
+#   assets/background.jpg            1920 x 1080 baseline JFIF JPEG, a blue tunnel of 0/1 digits
+#   assets/background-810x490.jpg    the same picture at the size it is shown: stretched to the
+#   assets/background-1620x980.jpg   window's client area, at 1x and at 2x the pixel density
+#   assets/icon.png                  32 x 32, white "0" and "1" on a teal ground, 16-colour palette
 # (The desktop icons of the same design, in every size, come from scripts/make-icons.sh.)
 # Needs ImageMagick 6 (convert), awk and the Liberation fonts (fonts-liberation).
 # Run it from anywhere; it writes next to itself in ../assets. The output depends only on
@@ -93,10 +95,24 @@ convert -limit thread 1 -seed 1 "$work/tunnel.png" \
   -attenuate 0.1 +noise Gaussian \
   "$work/background.png"
 
-# Baseline (not progressive) JFIF, YCbCr 4:2:0, no metadata.
-convert "$work/background.png" -strip -colorspace sRGB -type TrueColor \
-  -sampling-factor 2x2,1x1,1x1 -interlace None -define jpeg:optimize-coding=true \
-  -quality "$quality" "$out/background.jpg"
+# Baseline (not progressive) JFIF, no metadata; the full-size one YCbCr 4:2:0.
+jpeg() {  # output, chroma sampling factors, quality, [further convert options]
+  local output=$1 sampling=$2 q=$3
+  shift 3
+  convert "$work/background.png" "$@" -strip -colorspace sRGB -type TrueColor \
+    -sampling-factor "$sampling" -interlace None -define jpeg:optimize-coding=true \
+    -quality "$q" "$output"
+}
+jpeg "$out/background.jpg" 2x2,1x1,1x1 "$quality"
+
+# The picture as the window shows it, stretched (aspect not kept) to its client area of
+# 810 x 490 at 1x and 2x, so that the program only decodes it. Shown pixel for pixel, it keeps
+# its colour at full resolution (4:4:4), with the quality set so that it is at least as close
+# to the lossless picture as the full-size JPEG decoded at half scale and stretched to the
+# window (PSNR against the lossless picture stretched alike, 1x: 42.7 dB against 42.2; 2x:
+# 41.3 dB against 41.0).
+jpeg "$out/background-810x490.jpg" 1x1,1x1,1x1 95 -resize 810x490!
+jpeg "$out/background-1620x980.jpg" 1x1,1x1,1x1 91 -resize 1620x980!
 
 # --- The icon ------------------------------------------------------------------------------
 convert -size 32x32 xc:'#008080' -font "$mono_bold" -fill white -pointsize 21 \
@@ -104,4 +120,4 @@ convert -size 32x32 xc:'#008080' -font "$mono_bold" -fill white -pointsize 21 \
   -strip -colors 16 -define png:exclude-chunks=date,time -define png:bit-depth=4 \
   PNG8:"$out/icon.png"
 
-ls -l "$out/background.jpg" "$out/icon.png"
+ls -l "$out"/background*.jpg "$out/icon.png"

@@ -182,4 +182,8 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
+UnheardWhileMade::UnheardWhileMade() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+
+UnheardWhileMade::~UnheardWhileMade() { QAccessible::installUpdateHandler(previous_); }
+
 }  // namespace window

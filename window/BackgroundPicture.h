@@ -3,76 +3,86 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <chrono>
-#include <cstddef>
 #include <future>
+#include <vector>
 
 namespace window {
+
+// One JPEG of the background picture and its size in pixels.
+struct PictureFile {
+    QString path;
+    QSize size;
+};
+
+// The picture as built into the program, smallest first: stretched to the window's client area
+// at 1x and at 2x the pixel density, as it is shown when the window opens, and the full-size
+// picture, which only a window larger than both needs.
+const std::vector<PictureFile>& BuiltInPictures();
+
+// The picture to read for an area of `target` device pixels: the first (the smallest) whose
+// size covers the area in both width and height, or the last (the largest) if none does.
+const PictureFile& ChoosePicture(const std::vector<PictureFile>& pictures, QSize target);
+
+// Reads a JPEG at its own size with Qt's reader. A null image if the file cannot be read as a
+// picture.
+QImage ReadPicture(const QString& path);
 
 // The picture behind all the other controls of the main window. It fills the parent's client
 // area and follows it by itself (it watches the parent's resize events), so the owner only
 // creates it, first of the controls; it places itself at the bottom of the stacking order.
 //
-// The built-in JPEG is decoded at construction on a worker thread, sized for the parent as it
-// is then, and stretched there to that size, so both overlap the building of the other
-// controls and the showing of the window; the first paint waits for them only if they are not
-// done yet. The decoded picture is stretched (aspect not kept) once per size into a cached
-// pixmap, so a repaint only draws it. The JPEG is decoded again, at a larger scale, only when
-// the widget outgrows what was decoded. If the picture cannot be read, the widget shows the
+// At construction a worker reads the picture for the parent's size as it is then, which
+// overlaps the building of the other controls and the showing of the window; the first paint
+// waits for it only if it is not done yet. When the window opens at its own size, the shipped
+// picture of that size is shown as it is decoded. Each other size is shown stretched smoothly
+// (aspect not kept) from the smallest picture that covers it, which is read only when that is
+// another picture than the one read last; a size is stretched once and kept until the size
+// changes, so a repaint only draws. If the picture cannot be read, the widget shows the
 // window's background colour.
 class BackgroundPicture : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BackgroundPicture(QWidget* parent, const QString& fileName = QStringLiteral(":/background.jpg"));
+    explicit BackgroundPicture(QWidget* parent, std::vector<PictureFile> pictures = BuiltInPictures());
     ~BackgroundPicture() override;
 
     // Bookkeeping, for tests and measurements.
-    int DecodeCount() const { return decodeCount_; }                      // decodes started, at construction included
-    int RescaleCount() const { return rescaleCount_; }                    // pixmaps built for a new size
-    QSize DecodedSize();                                                  // device pixels; waits for a pending decode
-    std::chrono::nanoseconds WaitedForWorker() const { return waited_; }  // in all, for the decode
+    int ReadCount() const { return readCount_; }  // pictures read, at construction included
+    const QString& LastFileRead() const { return sourcePath_; }
+    int ShownSizes() const { return shownSizes_; }                        // sizes made ready to draw
+    std::chrono::nanoseconds WaitedForWorker() const { return waited_; }  // in all, for the first read
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Decoded {
-        QImage image;   // at the DCT scale
-        QImage scaled;  // stretched to the size the worker was given
-        QSize source;
+    struct Read {
+        QImage source;  // as decoded
+        QImage shown;   // stretched to the size it was read for
     };
 
-    void TakePendingDecode();
-    void DecodeFor(QSize target);
-    void PreparePixmap(QSize target, qreal ratio);
     QSize TargetSize(qreal ratio) const;
+    void Show(QSize target, qreal ratio);
+    void TakePendingRead();
 
-    QFile file_;
-    QByteArray copy_;  // the bytes, if the file cannot be mapped
-    const uchar* data_ = nullptr;
-    std::size_t size_ = 0;
-
-    std::future<Decoded> pending_;
-    QSize pendingTarget_;
-    qreal pendingRatio_ = 1;
+    std::vector<PictureFile> pictures_;
+    std::future<Read> pending_;
     std::chrono::nanoseconds waited_{0};
-    QImage decoded_;
-    QSize sourceSize_;
-    QPixmap pixmap_;
-    QSize pixmapTarget_;
-    qreal pixmapRatio_ = 0;
-    int decodeCount_ = 0;
-    int rescaleCount_ = 0;
+    QString sourcePath_;  // the picture read last
+    QImage source_;       // it, as decoded, at the pixel density of the last size shown
+    QImage shown_;        // stretched to shownTarget_ device pixels at the density shownRatio_
+    QSize shownTarget_;
+    qreal shownRatio_ = 0;
+    bool unreadable_ = false;  // a read failed: the window's colour from then on
+    int readCount_ = 0;
+    int shownSizes_ = 0;
 };
 
 }  // namespace window

@@ -45,11 +45,15 @@ void RadioGroup::SetItemIndex(int index) {
 
 QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_->button(index)); }
 
-StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent) {
+StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(parent) {
+    // The headers are hidden before there are rows and columns: a shown header would measure
+    // every section's text in a bold font of its own, a font nothing else needs.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(24);
+    setColumnCount(columns);
+    setRowCount(rows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // The first row and column are headings: drawn like buttons and not selectable.

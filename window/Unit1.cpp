@@ -181,23 +181,7 @@ void TForm1::CreateControls() {
         *startButtons[kind - 1] = start;
     }
 
-    Panel1 = new window::Panel(QStringLiteral("="), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(48, 144, 561, 161);
-    Label2 = MakeLabel(Panel1, "Label2", 96, 64, 5, 24);
-    Label3 = MakeLabel(Panel1, "Label3", 224, 128, 5, 24);
-    Label4 = MakeLabel(Panel1, "Label4", 128, 24, 172, 24);
-    // Its stored size fits the text; measuring it here would load the fonts before the first paint.
-    Label4->setText(QStringLiteral("Teisingas atsakymas"));
-    Label6 = MakeLabel(Panel1, "Label6", 16, 96, 4, 18);
-    Label7 = MakeLabel(Panel1, "Label7", 8, 120, 5, 24);
-    Label8 = MakeLabel(Panel1, "Label8", 496, 96, 4, 18);
-    Edit1 = MakeEdit(Panel1, "Edit1", {304, 56, 225, 32});
-    // The answer field keeps the toolkit's usual limit: a field holding a
-    // megabyte takes most of a second to lay out on every keystroke.
-    Edit1->setMaxLength(32767);
-    Edit2 = MakeEdit(Panel1, "Edit2", {304, 16, 225, 32});
-    Edit2->setEnabled(false);  // it only displays the correct answer
+    // Panel1 and its controls come here in the stacking order (MakeWorkingPanel).
 
     BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), window::Glyph::DoubleTick, {272, 312, 105, 33});
     BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), window::Glyph::Retry, {136, 312, 113, 33});
@@ -205,11 +189,7 @@ void TForm1::CreateControls() {
     BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), window::Glyph::Forward, {400, 312, 113, 33});
     BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), window::Glyph::Door, {576, 448, 105, 41});
 
-    StringGrid1 = new window::StringGrid(drill::kGridColumns, drill::kGridRows, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(32, 112, 609, 281);
-    const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
-    for (int c = 0; c < drill::kGridColumns; ++c) StringGrid1->setColumnWidth(c, columnWidths[c]);
+    // StringGrid1 comes here in the stacking order (MakeResultsGrid).
 
     RadioGroup1 = new window::RadioGroup(QStringLiteral("Rėžimas"),
                                          {QStringLiteral("Mokomės"), QStringLiteral("Kontrolinis")}, this);
@@ -227,14 +207,72 @@ void TForm1::CreateControls() {
     Timer1->setInterval(1000);
 }
 
+// Panel1 with its controls, made when a test first starts or anything else first uses one of
+// them. The panel's font is set before its controls are made, which take it as they are.
+void TForm1::MakeWorkingPanel() {
+    const window::UnheardWhileMade unheard;
+    auto* panel = new window::Panel(QStringLiteral("="), this);
+    Panel1.Set(panel);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(48, 144, 561, 161);
+    panel->setFont(PixelFont(kSans, 19));
+    SetBackground(panel, Qt::white);
+    panel->setAccessibleName(QStringLiteral("Sprendžiamas uždavinys"));
+    panel->stackUnder(BitBtn5);  // above the start buttons, below the buttons of a problem
+
+    Label2.Set(MakeLabel(panel, "Label2", 96, 64, 5, 24));
+    Label3.Set(MakeLabel(panel, "Label3", 224, 128, 5, 24));
+    auto* label4 = MakeLabel(panel, "Label4", 128, 24, 172, 24);
+    Label4.Set(label4);
+    // Its stored size fits the text: it is not measured.
+    label4->setText(QStringLiteral("Teisingas atsakymas"));
+    auto* label6 = MakeLabel(panel, "Label6", 16, 96, 4, 18);
+    Label6.Set(label6);
+    auto* label7 = MakeLabel(panel, "Label7", 8, 120, 5, 24);
+    Label7.Set(label7);
+    auto* label8 = MakeLabel(panel, "Label8", 496, 96, 4, 18);
+    Label8.Set(label8);
+    for (QLabel* hint : {label6, label8}) hint->setFont(PixelFont(kSans, 16));
+    SetTextColour(label7, kRed);
+
+    auto* edit1 = MakeEdit(panel, "Edit1", {304, 56, 225, 32});
+    Edit1.Set(edit1);
+    // The answer field keeps the toolkit's usual limit: a field holding a
+    // megabyte takes most of a second to lay out on every keystroke.
+    edit1->setMaxLength(32767);
+    edit1->setAccessibleName(QStringLiteral("Atsakymas"));
+    auto* edit2 = MakeEdit(panel, "Edit2", {304, 16, 225, 32});
+    Edit2.Set(edit2);
+    edit2->setEnabled(false);  // it only displays the correct answer
+    edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
+    for (QLineEdit* edit : {edit1, edit2}) edit->installEventFilter(this);
+    connect(edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    SetTabOrder();
+}
+
+// StringGrid1 with the results sheet's menu, made when the results are first shown or anything
+// else first uses it.
+void TForm1::MakeResultsGrid() {
+    const window::UnheardWhileMade unheard;
+    auto* grid = new window::StringGrid(drill::kGridColumns, drill::kGridRows, this);
+    StringGrid1.Set(grid);
+    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setGeometry(32, 112, 609, 281);
+    const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
+    for (int c = 0; c < drill::kGridColumns; ++c) grid->setColumnWidth(c, columnWidths[c]);
+    grid->setAccessibleName(QStringLiteral("Rezultatai"));
+    grid->stackUnder(RadioGroup1);  // above the buttons, below the mode selector
+    grid->installEventFilter(this);
+    AttachResultsMenu(grid);
+    SetTabOrder();
+}
+
 // The controls with a font of their own; every other control takes its parent's: the
-// window's, or Panel1's.
+// window's, or Panel1's. (Panel1's controls get theirs as they are made.)
 void TForm1::ApplyFonts() {
     Label1->setFont(PixelFont(kSans, 27));
     Label5->setFont(PixelFont(kSans, 19));
     for (QPushButton* start : {BitBtn1, BitBtn2, BitBtn3}) start->setFont(PixelFont(kSans, 16));
-    Panel1->setFont(PixelFont(kSans, 19));
-    for (QLabel* hint : {Label6, Label8}) hint->setFont(PixelFont(kSans, 16));
     Label9->setFont(PixelFont(kMono, 13));
 }
 
@@ -244,35 +282,34 @@ void TForm1::ApplyColours() {
     SetTextColour(Label5, kGreen);
     SetBackground(Label5, palette().color(QPalette::Button));
     for (QPushButton* start : {BitBtn1, BitBtn2, BitBtn3}) SetTextColour(start, kNavy);
-    SetBackground(Panel1, Qt::white);
-    SetTextColour(Label7, kRed);
     SetBackground(Label9, palette().color(QPalette::Button));
 }
 
 // What a screen reader says of the controls beyond their captions and tooltips. A label
-// beside an edit field does not name it by itself, and a panel has no caption to read.
-void TForm1::NameForScreenReaders() {
-    Edit1->setAccessibleName(QStringLiteral("Atsakymas"));
-    Edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
-    StringGrid1->setAccessibleName(QStringLiteral("Rezultatai"));
-    Panel1->setAccessibleName(QStringLiteral("Sprendžiamas uždavinys"));
-    Panel2->setAccessibleName(QStringLiteral("Pagrindo laipsnių lentelė"));
-}
+// beside an edit field does not name it by itself, and a panel has no caption to read. (The
+// controls made on first use are named as they are made: Edit1 "Atsakymas", Edit2 "Teisingas
+// atsakymas", StringGrid1 "Rezultatai", Panel1 "Sprendžiamas uždavinys".)
+void TForm1::NameForScreenReaders() { Panel2->setAccessibleName(QStringLiteral("Pagrindo laipsnių lentelė")); }
 
+// The tab order of the controls made so far; each control made on first use sets it again.
 void TForm1::SetTabOrder() {
     // clang-format off
-    QWidget* const order[] = {BitBtn1, BitBtn2, BitBtn3, Edit1, Edit2, BitBtn5, BitBtn6, BitBtn7,
-                              BitBtn8, StringGrid1, RadioGroup1->Item(0), RadioGroup1->Item(1)};
+    QWidget* const order[] = {BitBtn1, BitBtn2, BitBtn3, Edit1.IfMade(), Edit2.IfMade(), BitBtn5, BitBtn6,
+                              BitBtn7, BitBtn8, StringGrid1.IfMade(), RadioGroup1->Item(0), RadioGroup1->Item(1)};
     // clang-format on
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (!control) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 // Enter in a control that is not a button presses BitBtn1 while it is shown, and Alt with a
-// letter never types into the answer field (see eventFilter).
+// letter never types into the answer field (see eventFilter). The answer fields and the grid
+// get the filter as they are made.
 void TForm1::InstallKeyFilters() {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Edit1, Edit2, StringGrid1, RadioGroup1->Item(0), RadioGroup1->Item(1)})
-        control->installEventFilter(this);
+    for (QWidget* control : {RadioGroup1->Item(0), RadioGroup1->Item(1)}) control->installEventFilter(this);
 }
 
 void TForm1::ConnectHandlers() {
@@ -292,7 +329,7 @@ void TForm1::ConnectHandlers() {
     onClick(BitBtn6, &TForm1::BitBtn6Click);
     onClick(BitBtn7, &TForm1::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &QWidget::close);
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    // Edit1's changes are connected as it is made.
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 }
@@ -321,7 +358,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         // Alt with a letter is an accelerator, never text: an accelerator of a
         // hidden button must not type its letter into the answer.
-        if (watched == Edit1 && (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier))
+        if (watched == Edit1.IfMade() && (key->modifiers() & Qt::AltModifier) &&
+            !(key->modifiers() & Qt::ControlModifier))
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -334,19 +372,36 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::EnterState(WindowState state) {
     windowState_ = state;
     const window::StateRow& row = window::RowOf(state);
-    const std::pair<QWidget*, Shown> shown[] = {
-        {BitBtn1, row.startButtons}, {BitBtn2, row.startButtons},  {BitBtn3, row.startButtons},
-        {BitBtn5, row.check},        {BitBtn6, row.repeat},        {BitBtn7, row.next},
-        {Panel1, row.workingPanel},  {Panel2, row.referencePanel}, {Label1, row.prompt},
-        {Label4, row.correctAnswer}, {Edit2, row.correctAnswer},   {Label5, row.statusLine},
-        {StringGrid1, row.results},
+    // A control made on first use is made when a state shows it or sets whether it is enabled.
+    // One not made yet is hidden already: hiding it, or keeping it as it is, does not make it.
+    const auto shownOne = [](const auto& control, Shown setting) -> QWidget* {
+        return setting == Shown::Show ? control.get() : control.IfMade();
     };
-    const std::pair<QWidget*, Enabled> enabled[] = {{Edit1, row.answer}, {RadioGroup1, row.mode}};
+    const auto enabledOne = [](const auto& control, Enabled setting) -> QWidget* {
+        return setting == Enabled::Keep ? control.IfMade() : control.get();
+    };
+    const std::pair<QWidget*, Shown> shown[] = {
+        {BitBtn1, row.startButtons},
+        {BitBtn2, row.startButtons},
+        {BitBtn3, row.startButtons},
+        {BitBtn5, row.check},
+        {BitBtn6, row.repeat},
+        {BitBtn7, row.next},
+        {shownOne(Panel1, row.workingPanel), row.workingPanel},
+        {Panel2, row.referencePanel},
+        {Label1, row.prompt},
+        {shownOne(Label4, row.correctAnswer), row.correctAnswer},
+        {shownOne(Edit2, row.correctAnswer), row.correctAnswer},
+        {Label5, row.statusLine},
+        {shownOne(StringGrid1, row.results), row.results},
+    };
+    const std::pair<QWidget*, Enabled> enabled[] = {{enabledOne(Edit1, row.answer), row.answer},
+                                                    {RadioGroup1, row.mode}};
 
     for (const auto& [control, setting] : shown)
-        if (setting == Shown::Show) control->show();
+        if (control && setting == Shown::Show) control->show();
     for (const auto& [control, setting] : enabled)
-        if (setting == Enabled::Enable) control->setEnabled(true);
+        if (control && setting == Enabled::Enable) control->setEnabled(true);
 
     switch (row.focus) {
         case Focus::BitBtn1: BitBtn1->setFocus(Qt::OtherFocusReason); break;
@@ -359,9 +414,9 @@ void TForm1::EnterState(WindowState state) {
     }
 
     for (const auto& [control, setting] : shown)
-        if (setting == Shown::Hide) control->hide();
+        if (control && setting == Shown::Hide) control->hide();
     for (const auto& [control, setting] : enabled)
-        if (setting == Enabled::Disable) control->setEnabled(false);
+        if (control && setting == Enabled::Disable) control->setEnabled(false);
 
     for (QAction* action : {CopyResultsAction, PrintResultsAction, SaveResultsPdfAction})
         action->setEnabled(state == WindowState::Results);

@@ -20,6 +20,7 @@
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
 #include "records/ResultsSheet.h"
+#include "window/OnFirstUse.h"
 #include "window/WindowStates.h"
 
 class QAction;
@@ -62,27 +63,30 @@ public:
 
     const drill::DrillState& State() const { return state_; }
 
-    // The controls, in stacking order (the first lowest).
+    // The controls, in stacking order (the first lowest). The working panel with its controls
+    // and the results grid, hidden when the window opens and the costliest to make, are made
+    // when they are first used (window/OnFirstUse.h); each then takes its place in the
+    // stacking and tab orders, with every setting the others got with the window.
     window::BackgroundPicture* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn3 = nullptr;
-    window::Panel* Panel1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
+    window::OnFirstUse<window::Panel> Panel1{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label2{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label3{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label4{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label6{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label7{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLabel> Label8{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLineEdit> Edit1{[this] { MakeWorkingPanel(); }};
+    window::OnFirstUse<QLineEdit> Edit2{[this] { MakeWorkingPanel(); }};
     QPushButton* BitBtn5 = nullptr;
     QPushButton* BitBtn6 = nullptr;
     QPushButton* BitBtn7 = nullptr;
     QPushButton* BitBtn8 = nullptr;
-    window::StringGrid* StringGrid1 = nullptr;
+    window::OnFirstUse<window::StringGrid> StringGrid1{[this] { MakeResultsGrid(); }};
     window::RadioGroup* RadioGroup1 = nullptr;
     window::Panel* Panel2 = nullptr;
     QLabel* Label9 = nullptr;
@@ -118,6 +122,10 @@ private:
     void SetTabOrder();
     void InstallKeyFilters();
     void ConnectHandlers();
+    // The controls made on first use: Panel1 with Label2, Label3, Label4, Label6, Label7,
+    // Label8, Edit1 and Edit2; StringGrid1 with the results sheet's menu.
+    void MakeWorkingPanel();
+    void MakeResultsGrid();
 
     // What the flows share.
     void EnterState(window::WindowState state);
@@ -135,6 +143,7 @@ private:
     void KeepAbandonedTest();
     std::string JournalPath() const;
     drill::Mode ModeOfRun() const;
+    void AttachResultsMenu(window::StringGrid* grid);
     records::Sheet ResultsSheet() const;
     void CopyResults();
     void PrintResults();

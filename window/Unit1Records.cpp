@@ -45,9 +45,7 @@ void TForm1::CreateResultsMenu() {
         action->setShortcut(keys);
         action->setEnabled(false);  // only while the results are shown
         connect(action, &QAction::triggered, this, run);
-        // On the window for the shortcuts, on the grid for its context menu.
-        addAction(action);
-        StringGrid1->addAction(action);
+        addAction(action);  // on the window for the shortcuts; on the grid as it is made
         return action;
     };
     CopyResultsAction = make(QStringLiteral("Kopijuoti"), QKeySequence(QStringLiteral("Ctrl+C")), &TForm1::CopyResults);
@@ -55,8 +53,13 @@ void TForm1::CreateResultsMenu() {
         make(QStringLiteral("Spausdinti…"), QKeySequence(QStringLiteral("Ctrl+P")), &TForm1::PrintResults);
     SaveResultsPdfAction =
         make(QStringLiteral("Išsaugoti PDF…"), QKeySequence(QStringLiteral("Ctrl+S")), &TForm1::SaveResultsPdf);
-    StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    StringGrid1->setToolTip(QStringLiteral(
+}
+
+// The grid's context menu: the three actions, and a tooltip that tells of them.
+void TForm1::AttachResultsMenu(window::StringGrid* grid) {
+    grid->addActions({CopyResultsAction, PrintResultsAction, SaveResultsPdfAction});
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->setToolTip(QStringLiteral(
         "Rezultatus galima nukopijuoti, atspausdinti ar išsaugoti PDF faile: spustelėkite dešiniuoju pelės "
         "klavišu arba paspauskite Shift+F10."));
 }

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The background picture: libjpeg's decode at full size and at the DCT scale the window needs,
-// Qt's own reader beside it, the smooth stretch, what the worker thread does at start-up, and
-// the window's repaint and resize with and without the picture.
+// The background picture: Qt's reader on the two pictures shipped at the window's size, and on
+// the full-size one stretched to the window as the program read it before there were shipped
+// sizes, for comparison; a stretch as a resize makes it; and the window's repaint and resize
+// with and without the picture.
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 
 #include <chrono>
@@ -17,65 +16,42 @@
 #include "BenchWindow.h"
 #include "Report.h"
 #include "window/BackgroundPicture.h"
-#include "window/JpegDecoder.h"
 
 namespace bench {
 
-using window::DecodeJpeg;
+using window::ReadPicture;
 
 namespace {
 
-const QSize kFullSize(1920, 1080);
 const QSize kWindowSize(810, 490);
 
-const QByteArray& PictureBytes() {
-    static const QByteArray bytes = [] {
-        QFile file(QStringLiteral(":/background.jpg"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    return bytes;
-}
-
-QImage Decode(QSize target) {
-    const QByteArray& bytes = PictureBytes();
-    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-                      target);
-}
-
-void DecodeLibjpeg(benchmark::State& state, QSize target, QSize expected) {
+void Read(benchmark::State& state, const char* path, QSize size) {
+    const QString file = QString::fromLatin1(path);
     for (auto _ : state) {
-        const QImage image = Decode(target);
-        if (image.size() != expected) state.SkipWithError("unexpected decoded size");
+        const QImage image = ReadPicture(file);
+        if (image.size() != size) state.SkipWithError("the picture was not read");
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-void DecodeQtReader(benchmark::State& state, QSize scaledSize) {
-    QByteArray bytes = PictureBytes();
+// What the program read before it shipped the picture at the window's size: the full-size
+// picture at the smallest DCT scale that covers the window, stretched to it by Qt's reader.
+void ReadFullStretched(benchmark::State& state) {
     for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "jpeg");
-        if (scaledSize.isValid()) reader.setScaledSize(scaledSize);
+        QImageReader reader(QStringLiteral(":/background.jpg"), "jpeg");
+        reader.setScaledSize(kWindowSize);
         const QImage image = reader.read();
-        if (image.isNull()) state.SkipWithError("Qt's reader failed: is the jpeg plugin installed?");
+        if (image.size() != kWindowSize) state.SkipWithError("the picture was not read");
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-void SmoothScale(benchmark::State& state) {
-    const QImage decoded = Decode(kWindowSize);
+// A smooth stretch of a decoded picture to a size near the window's, as a resize makes it.
+void Stretch(benchmark::State& state, const char* path) {
+    const QImage source = ReadPicture(QString::fromLatin1(path));
     for (auto _ : state) {
-        const QImage scaled = decoded.scaled(kWindowSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        benchmark::DoNotOptimize(scaled.constBits());
-    }
-}
-
-// What the worker does while the window is being built: decode at 1/2 and stretch.
-void WorkerJob(benchmark::State& state) {
-    for (auto _ : state) {
-        const QImage scaled = Decode(kWindowSize).scaled(kWindowSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        benchmark::DoNotOptimize(scaled.constBits());
+        const QImage stretched = source.scaled(QSize(830, 500), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(stretched.constBits());
     }
 }
 
@@ -89,26 +65,28 @@ void RepaintEverything(TForm1& form) {
 
 void Repaint(benchmark::State& state, bool picture) {
     BenchWindow w(picture);
-    RepaintEverything(*w.form);  // the picture's pixmap is made here, if not before
+    RepaintEverything(*w.form);  // the picture is taken from its worker here, if not before
     for (auto _ : state) RepaintEverything(*w.form);
 }
 
-// Each iteration changes the window's size within the decoded picture: one smooth stretch, no
-// decode. The counters show both per iteration.
+// Each iteration changes the window's size, by a little, larger than the shipped 1x picture,
+// and repaints: one smooth stretch of the 2x picture, which is read once, before the first
+// iteration. The counters show the reads and the sizes made ready per iteration.
 void ResizeAndRepaint(benchmark::State& state) {
     BenchWindow w(true);
+    w.form->resize(840, 505);
     RepaintEverything(*w.form);
-    const int decodes = w.form->Image1->DecodeCount(), rescales = w.form->Image1->RescaleCount();
+    const int reads = w.form->Image1->ReadCount(), sizes = w.form->Image1->ShownSizes();
     bool wider = false;
     for (auto _ : state) {
         wider = !wider;
-        w.form->resize(wider ? QSize(830, 500) : kWindowSize);
+        w.form->resize(wider ? QSize(830, 500) : QSize(820, 495));
         RepaintEverything(*w.form);
     }
-    state.counters["decodes"] =
-        benchmark::Counter(w.form->Image1->DecodeCount() - decodes, benchmark::Counter::kAvgIterations);
-    state.counters["rescales"] =
-        benchmark::Counter(w.form->Image1->RescaleCount() - rescales, benchmark::Counter::kAvgIterations);
+    state.counters["reads"] =
+        benchmark::Counter(w.form->Image1->ReadCount() - reads, benchmark::Counter::kAvgIterations);
+    state.counters["stretches"] =
+        benchmark::Counter(w.form->Image1->ShownSizes() - sizes, benchmark::Counter::kAvgIterations);
 }
 
 // A new window, built, shown and painted once in this process (fonts and code already warm):
@@ -133,25 +111,21 @@ void NewWindow(benchmark::State& state, bool picture) {
 
 void RegisterPictureBenchmarks() {
     const auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("picture/decode libjpeg, full size", DecodeLibjpeg, kFullSize, kFullSize)->Unit(ms);
-    benchmark::RegisterBenchmark("picture/decode libjpeg, scale 1/2", DecodeLibjpeg, kWindowSize, QSize(960, 540))
+    benchmark::RegisterBenchmark("picture/read 810x490 (1x)", Read, ":/background-810x490.jpg", kWindowSize)->Unit(ms);
+    benchmark::RegisterBenchmark("picture/read 1620x980 (2x)", Read, ":/background-1620x980.jpg", QSize(1620, 980))
         ->Unit(ms);
-    benchmark::RegisterBenchmark("picture/decode Qt reader, full size", DecodeQtReader, QSize())->Unit(ms);
-    benchmark::RegisterBenchmark("picture/decode Qt reader, scaled to 960x540", DecodeQtReader, QSize(960, 540))
-        ->Unit(ms);
-    benchmark::RegisterBenchmark("picture/smooth stretch 960x540 to 810x490", SmoothScale)->Unit(ms)->UseRealTime();
-    benchmark::RegisterBenchmark("picture/worker: decode 1/2 and stretch", WorkerJob)->Unit(ms)->UseRealTime();
-    benchmark::RegisterBenchmark("repaint/window with picture", Repaint, true)->Unit(ms)->UseRealTime();
-    benchmark::RegisterBenchmark("repaint/window without picture", Repaint, false)->Unit(ms)->UseRealTime();
-    benchmark::RegisterBenchmark("resize/within the decoded picture, repaint", ResizeAndRepaint)
+    benchmark::RegisterBenchmark("picture/read full size, stretched to 810x490", ReadFullStretched)->Unit(ms);
+    benchmark::RegisterBenchmark("picture/stretch 1620x980 (2x) to 830x500", Stretch, ":/background-1620x980.jpg")
         ->Unit(ms)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("repaint/window with picture", Repaint, true)->Unit(ms)->UseRealTime();
+    benchmark::RegisterBenchmark("repaint/window without picture", Repaint, false)->Unit(ms)->UseRealTime();
+    benchmark::RegisterBenchmark("resize/by a little, repaint", ResizeAndRepaint)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("new window/with picture", NewWindow, true)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("new window/without picture", NewWindow, false)->Unit(ms)->UseRealTime();
 
-    AddRatio("picture/decode Qt reader, full size", "picture/decode libjpeg, full size", 0,
-             "Qt's reader against the direct libjpeg path");
-    AddRatio("picture/decode libjpeg, scale 1/2", "picture/decode libjpeg, full size", 0);
+    AddRatio("picture/read 810x490 (1x)", "picture/read full size, stretched to 810x490", 0,
+             "the shipped 1x picture against the full-size one");
     AddRatio("repaint/window with picture", "repaint/window without picture", 1.3);
     AddRatio("new window/with picture", "new window/without picture", 0, "in-process, fonts warm: context only");
 }

@@ -72,6 +72,10 @@ class Failure(Exception):
     pass
 
 
+class NotMadeYet(LookupError):
+    """A control the program has not made yet: it makes some when it first needs them."""
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -421,16 +425,40 @@ class Program:
         self.window = wait_for(lambda: self._child(self.app, 0), "the main window")
         self.window_id = wait_for(self._window_id, "the main window on the X server")
         self._controls = None  # the window's tree, for with_focus
+        self._listed = 0  # how many controls the window had when it was listed
 
-        # The controls by their place in the window, which is fixed.
-        at = lambda *path: self._at(path)
-        self.Label1, self.Label5 = at(1), at(2)
-        self.BitBtn1, self.BitBtn7 = at(3), at(9)
-        self.Label2, self.Label3, self.Label4, self.Label6, self.Label7, self.Label8 = (at(6, i) for i in range(6))
-        self.Edit1, self.Edit2 = at(6, 6), at(6, 7)
-        self.StringGrid1 = at(11)
-        self.Mokomes, self.Kontrolinis = at(12, 0), at(12, 1)
-        self.Label9 = at(13, 0)
+    # The controls by their names in the program. The program makes the working panel (Panel1,
+    # with Label2 to Label8, Edit1 and Edit2) and the results grid when it first needs them, so a
+    # control is looked up when it is first used here, and kept: by its place among the window's
+    # first controls, which come before those, or as the panel or the control of a kind that
+    # holds it. Not there yet, it raises NotMadeYet, which wait_for waits through.
+    PANEL1 = ["Label2", "Label3", "Label4", "Label6", "Label7", "Label8", "Edit1", "Edit2"]
+    CONTROLS = {"Label1", "Label5", "BitBtn1", "BitBtn7", "StringGrid1", "Mokomes", "Kontrolinis", "Label9", *PANEL1}
+
+    def __getattr__(self, name):
+        if name not in Program.CONTROLS:
+            raise AttributeError(name)
+        node = self._look_up(name)
+        if node is None:
+            raise NotMadeYet(f"no {name} in the window's tree")
+        setattr(self, name, node)
+        return node
+
+    def _look_up(self, name):
+        children = [self._child(self.window, i) for i in range(self.window.childCount)]
+        named = lambda text: next((c for c in children if c is not None and c.name == text), None)
+        if name in ("Label1", "Label5", "BitBtn1"):
+            return self._at({"Label1": (1,), "Label5": (2,), "BitBtn1": (3,)}[name])
+        if name == "BitBtn7":  # BitBtn1, BitBtn2, BitBtn3, BitBtn5, BitBtn6, BitBtn7, BitBtn8
+            buttons = [c for c in children if c is not None and c.getRoleName() == "push button"]
+            return buttons[5] if len(buttons) == 7 else None
+        if name == "StringGrid1":
+            return next((c for c in children if c is not None and c.getRoleName() == "table"), None)
+        if name in ("Mokomes", "Kontrolinis"):
+            return self._child(named("Rėžimas"), 0 if name == "Mokomes" else 1)
+        if name == "Label9":
+            return self._child(named("Pagrindo laipsnių lentelė"), 0)
+        return self._child(named("Sprendžiamas uždavinys"), Program.PANEL1.index(name))
 
     def _find_application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
@@ -481,8 +509,10 @@ class Program:
     def with_focus(self):
         """The objects in the state FOCUSED, found as a screen reader finds them: in the program's
         windows, the grid's cells included. Each as (role, name, description, index in its parent)."""
-        if self._controls is None:
-            # The window's controls stay the same, only their states change: they are listed once.
+        if self._controls is None or self.window.childCount != self._listed:
+            # The window's controls stay once made, only their states change: they are listed
+            # again only when the program has made more.
+            self._listed = self.window.childCount
             self._controls = []
             self._list_controls(self.window)
         found = []
@@ -625,11 +655,6 @@ def walk_through_test_1(program):
     p = program
     p.wait_idle()
 
-    # The controls a pupil meets, with their own names.
-    expect_equal(p.Edit1.name, "Atsakymas", "the answer field's name")
-    expect_equal(p.Edit2.name, "Teisingas atsakymas", "the correct answer field's name")
-    expect_equal(p.StringGrid1.name, "Rezultatai", "the results grid's name")
-    expect_equal(p.Label4.name, "Teisingas atsakymas", "Label4")
     expect_equal(p.buttons()["1 testas"].description, "(vertimas iš dešimtainės į kitas sistemas)",
                  "the tooltip of 1 testas")
 
@@ -644,6 +669,10 @@ def walk_through_test_1(program):
     p.keys("alt+1")  # the accelerator of "&1 testas"
     wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start")
     wait_for(lambda: p.focused(p.Edit1), "the answer field to have the focus")
+    # The controls a pupil meets, with their own names.
+    expect_equal(p.Edit1.name, "Atsakymas", "the answer field's name")
+    expect_equal(p.Edit2.name, "Teisingas atsakymas", "the correct answer field's name")
+    expect_equal(p.Label4.name, "Teisingas atsakymas", "Label4")
 
     shown, given, expected, attempts = {}, {}, {}, {}
     repeats = 0
@@ -721,6 +750,7 @@ def walk_through_test_1(program):
 
     # The results: the grid of the ten problems and the grade.
     wait_for(lambda: p.showing(p.StringGrid1), "the results grid")
+    expect_equal(p.StringGrid1.name, "Rezultatai", "the results grid's name")
     right = sum(given[r] == expected[r] for r in range(1, 11))
     p.wait_text(p.Label5, f"Pažymys  {right}", "the grade")  # 11 problems presented: no penalty
     expect_equal(right, 9, "answers judged right")

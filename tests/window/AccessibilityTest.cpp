@@ -69,7 +69,15 @@ TEST_F(AccessibilityTest, EveryControlHasARoleAndAName) {
 }
 
 // A screen reader walks down from the window: every control a pupil uses must be found there.
+// (Naming the controls first makes those that the window makes on first use.)
 TEST_F(AccessibilityTest, EveryControlIsReachedFromTheWindow) {
+    // clang-format off
+    const std::initializer_list<QObject*> controls{
+        form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label8,
+        form->Label9, form->Edit1, form->Edit2, form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5,
+        form->BitBtn6, form->BitBtn7, form->BitBtn8, form->StringGrid1, form->RadioGroup1->Item(0),
+        form->RadioGroup1->Item(1)};
+    // clang-format on
     QSet<QObject*> reached;
     std::vector<QAccessibleInterface*> stack{Accessible(form.get())};
     while (!stack.empty()) {
@@ -78,14 +86,7 @@ TEST_F(AccessibilityTest, EveryControlIsReachedFromTheWindow) {
         reached.insert(iface->object());
         for (int i = 0; i < iface->childCount(); ++i) stack.push_back(iface->child(i));
     }
-    // clang-format off
-    for (QObject* control : std::initializer_list<QObject*>{
-             form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label8,
-             form->Label9, form->Edit1, form->Edit2, form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn5,
-             form->BitBtn6, form->BitBtn7, form->BitBtn8, form->StringGrid1, form->RadioGroup1->Item(0),
-             form->RadioGroup1->Item(1)})
-        // clang-format on
-        EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
+    for (QObject* control : controls) EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
 }
 
 // A whole test as a screen reader user works it: buttons pressed through their accessibility

@@ -2,119 +2,128 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/BackgroundPicture.h"
-#include "window/JpegDecoder.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPalette>
 #include <QTemporaryFile>
 #include <QWidget>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using window::BackgroundPicture;
-using window::ChooseDctScaleNumerator;
-using window::DecodeJpeg;
-using window::ScaledJpegSize;
+using window::BuiltInPictures;
+using window::ChoosePicture;
+using window::PictureFile;
+using window::ReadPicture;
 
 namespace {
 
-const QSize kPictureSize(1920, 1080);
+const QString k1x = QStringLiteral(":/background-810x490.jpg");
+const QString k2x = QStringLiteral(":/background-1620x980.jpg");
+const QString kFull = QStringLiteral(":/background.jpg");
 
-QByteArray BuiltInPicture() {
-    QFile file(QStringLiteral(":/background.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Peak signal-to-noise ratio of two pictures of the same size, over their red, green and blue,
+// from every other row and column (enough for a mean, and quick at 2x).
+double Psnr(const QImage& a, const QImage& b) {
+    const QImage x = Rgb32(a), y = Rgb32(b);
+    double squares = 0;
+    long long samples = 0;
+    for (int row = 0; row < x.height(); row += 2) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); column += 2, samples += 3) {
+            const int d[] = {qRed(p[column]) - qRed(q[column]), qGreen(p[column]) - qGreen(q[column]),
+                             qBlue(p[column]) - qBlue(q[column])};
+            for (int v : d) squares += v * v;
+        }
+    }
+    const double mean = squares / static_cast<double>(samples);
+    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
-QImage Decode(const QByteArray& bytes, QSize target, QSize* source = nullptr) {
-    return DecodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<std::size_t>(bytes.size()), target,
-                      source);
+// The full-size picture decoded whole and stretched smoothly: what the window should look like
+// at `size` device pixels.
+QImage Reference(QSize size) {
+    static const QImage full = Rgb32(QImage(kFull));
+    return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-TEST(ChooseDctScaleNumerator, PicksTheSmallestScaleThatCoversTheTarget) {
-    struct Case {
-        QSize source, target;
-        int numerator;
-    };
-    const std::vector<Case> cases = {
-        {kPictureSize, {810, 490}, 4},    // the window as it opens: 960 x 540
-        {kPictureSize, {720, 405}, 3},    // exactly 3/8
-        {kPictureSize, {721, 405}, 4},    // one pixel wider
-        {kPictureSize, {720, 406}, 4},    // one pixel taller: height alone decides
-        {kPictureSize, {1620, 980}, 8},   // 7/8 is 1680 x 945, too low
-        {kPictureSize, {1, 1}, 1},        // tiny
-        {kPictureSize, {0, 0}, 1},        // nothing to fill
-        {kPictureSize, kPictureSize, 8},  // the picture's own size
-        {kPictureSize, {3840, 2160}, 8},  // larger than the picture: full size, stretched later
-        {kPictureSize, {100, 1081}, 8},   // a narrow, tall window
-        {{1001, 1001}, {126, 126}, 1},    // sides round up, as libjpeg rounds them: 1001/8 -> 126
-        {{1001, 1001}, {127, 127}, 2},   {{0, 0}, {100, 100}, 8},  // unknown picture
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height() << " -> " << c.target.width()
-                                        << "x" << c.target.height());
-        EXPECT_EQ(ChooseDctScaleNumerator(c.source, c.target), c.numerator);
+TEST(BuiltInPictures, AreTheWindowAt1xAnd2xAndTheFullPictureSmallestFirst) {
+    const std::vector<PictureFile>& pictures = BuiltInPictures();
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].path, k1x);
+    EXPECT_EQ(pictures[0].size, QSize(810, 490));
+    EXPECT_EQ(pictures[1].path, k2x);
+    EXPECT_EQ(pictures[1].size, QSize(1620, 980));
+    EXPECT_EQ(pictures[2].path, kFull);
+    EXPECT_EQ(pictures[2].size, QSize(1920, 1080));
+    // The sizes the program goes by are those of the files built in.
+    for (const PictureFile& picture : pictures) {
+        SCOPED_TRACE(picture.path.toStdString());
+        QImageReader reader(picture.path, "jpeg");
+        EXPECT_EQ(reader.size(), picture.size);
     }
 }
 
-TEST(DecodeJpeg, DecodesTheBuiltInPictureAtTheChosenScale) {
-    const QByteArray bytes = BuiltInPicture();
-    ASSERT_FALSE(bytes.isEmpty());
+TEST(ChoosePicture, TakesTheSmallestPictureThatCoversTheArea) {
     struct Case {
-        QSize target, decoded;
+        QSize target;
+        QString path;
     };
     const std::vector<Case> cases = {
-        {{810, 490}, {960, 540}},
-        {{1620, 980}, kPictureSize},
-        {{1, 1}, {240, 135}},
-        {{3000, 2000}, kPictureSize},
+        {{810, 490}, k1x},                                                   // the window as it opens, at 1x
+        {{1, 1}, k1x},         {{0, 0}, k1x},         {{811, 490}, k2x},     // one pixel wider
+        {{810, 491}, k2x},                                                   // one pixel taller: height alone decides
+        {{1215, 735}, k2x},                                                  // 1.5x
+        {{1620, 980}, k2x},                                                  // the window as it opens, at 2x
+        {{1621, 980}, kFull},  {{1620, 981}, kFull},  {{100, 1000}, kFull},  // narrow and tall
+        {{1920, 1080}, kFull}, {{3840, 2160}, kFull},                        // larger than all: the largest
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "target " << c.target.width() << "x" << c.target.height());
-        QSize source;
-        const QImage image = Decode(bytes, c.target, &source);
-        EXPECT_EQ(image.size(), c.decoded);
-        EXPECT_EQ(image.format(), QImage::Format_RGB32);
-        EXPECT_EQ(source, kPictureSize);
+        SCOPED_TRACE(testing::Message() << c.target.width() << "x" << c.target.height());
+        EXPECT_EQ(ChoosePicture(BuiltInPictures(), c.target).path, c.path);
     }
 }
 
-TEST(DecodeJpeg, GivesOpaquePixelsInTheRightChannels) {
-    // The tunnel is blue, darkest at the rim and white at its centre.
-    const QImage image = Decode(BuiltInPicture(), {810, 490});
-    ASSERT_FALSE(image.isNull());
-    const QRgb corner = image.pixel(10, 10);
-    EXPECT_GT(qBlue(corner), qRed(corner) + 10);
-    EXPECT_GT(qGray(image.pixel(image.width() / 2, image.height() / 2)), 200);
-    for (const QPoint at : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
-        EXPECT_EQ(qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()]), 255);
-}
-
-TEST(DecodeJpeg, RefusesDataThatIsNotACompletePicture) {
-    const QByteArray picture = BuiltInPicture();
-    ASSERT_FALSE(picture.isEmpty());
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-    };
-    const std::vector<Case> cases = {
-        {"empty", QByteArray()},
-        {"text", QByteArray("not a picture at all").repeated(50)},
-        {"start marker, then noise", QByteArray("\xFF\xD8", 2) + QByteArray(4000, '\x5A')},
-        {"header cut short", picture.left(300)},
-        {"first half only", picture.left(picture.size() / 2)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(Decode(c.bytes, {810, 490}).isNull());
+TEST(ReadPicture, ReadsEachBuiltInPictureWhole) {
+    for (const PictureFile& picture : BuiltInPictures()) {
+        SCOPED_TRACE(picture.path.toStdString());
+        const QImage image = ReadPicture(picture.path);
+        ASSERT_EQ(image.size(), picture.size);
+        EXPECT_FALSE(image.hasAlphaChannel());
+        // The tunnel is blue, darkest at the rim and white at its centre.
+        const QRgb corner = image.pixel(2, 2);
+        EXPECT_GT(qBlue(corner), qRed(corner) + 10);
+        EXPECT_GT(qGray(image.pixel(image.width() / 2, image.height() / 2)), 200);
     }
-    EXPECT_TRUE(DecodeJpeg(nullptr, 0, {810, 490}).isNull());
 }
 
+TEST(ReadPicture, RefusesWhatIsNoPicture) {
+    QTemporaryFile garbage;
+    ASSERT_TRUE(garbage.open());
+    garbage.write(QByteArray("\xFF\xD8", 2) + QByteArray(4000, '\x5A'));
+    garbage.close();
+    QTemporaryFile text;
+    ASSERT_TRUE(text.open());
+    text.write(QByteArray("not a picture at all").repeated(50));
+    text.close();
+    for (const QString& path : {QStringLiteral(":/no-such-picture.jpg"), garbage.fileName(), text.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(ReadPicture(path).isNull());
+    }
+}
+
+// These run at the platform's pixel density: 1 in the suite, and again at 2 (QT_SCALE_FACTOR=2).
 class BackgroundPictureWidget : public testing::Test {
 protected:
     void SetUp() override {
@@ -122,58 +131,72 @@ protected:
         window.show();
     }
 
+    qreal Ratio() const { return window.devicePixelRatioF(); }
+    QSize Device(QSize size) const { return {qCeil(size.width() * Ratio()), qCeil(size.height() * Ratio())}; }
+    const QString& Shipped() const { return Ratio() > 1 ? k2x : k1x; }
+
     QWidget window;
 };
 
-TEST_F(BackgroundPictureWidget, FirstPaintShowsThePictureStretchedToTheWindow) {
+TEST_F(BackgroundPictureWidget, OpensWithTheShippedPicturePixelForPixel) {
+    ASSERT_TRUE(Ratio() == 1 || Ratio() == 2);
     BackgroundPicture picture(&window);
     EXPECT_EQ(picture.geometry(), window.rect());
-
-    const QImage painted = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected =
-        Decode(BuiltInPicture(), {810, 490}).scaled(810, 490, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_TRUE(painted == expected);
-    EXPECT_EQ(picture.DecodeCount(), 1);
-    EXPECT_EQ(picture.RescaleCount(), 1);
+    const QImage painted = Rgb32(picture.grab().toImage());
+    EXPECT_EQ(painted.size(), Device({810, 490}));
+    EXPECT_TRUE(painted == Rgb32(QImage(Shipped())));
+    // The full-size picture is not touched.
+    EXPECT_EQ(picture.ReadCount(), 1);
+    EXPECT_EQ(picture.ShownSizes(), 1);
+    EXPECT_EQ(picture.LastFileRead(), Shipped());
 }
 
-TEST_F(BackgroundPictureWidget, RescalesOncePerSizeAndDecodesAgainOnlyWhenOutgrown) {
+// A new size is made ready when it is first painted, stretched from the smallest picture that
+// covers it, which is read only if another picture was read last; a repaint at the same size
+// does neither. Whatever was read, the window shows the picture stretched to its size.
+TEST_F(BackgroundPictureWidget, ReadsAPictureOnlyWhenANewSizeNeedsAnotherOne) {
     BackgroundPicture picture(&window);
     picture.grab();
-    ASSERT_EQ(picture.DecodedSize(), QSize(960, 540));
-
     struct Step {
         QSize window;
-        int decodes, rescales;
-        QSize decoded;
+        QString at1x, at2x;  // the picture read for the new size; empty: none
     };
     const std::vector<Step> steps = {
-        {{810, 490}, 1, 1, {960, 540}},    // repaint without a resize: nothing to do
-        {{900, 530}, 1, 2, {960, 540}},    // still within the decoded picture
-        {{1000, 600}, 2, 3, {1200, 675}},  // outgrown: decoded again at 5/8
-        {{700, 400}, 2, 4, {1200, 675}},   // smaller: the larger decode is kept
-        {{1700, 1000}, 3, 5, kPictureSize},
-        {{2400, 1300}, 3, 6, kPictureSize},  // beyond the picture: stretched, not decoded again
+        {{810, 490}, {}, {}},          // a repaint
+        {{900, 530}, k2x, kFull},      // larger than the shipped picture
+        {{880, 520}, {}, {}},          // still within the picture read
+        {{700, 400}, k1x, k2x},        // smaller again
+        {{1700, 1000}, kFull, kFull},  //
+        {{2400, 1300}, {}, {}},        // beyond the full picture: it is stretched
+        {{810, 490}, k1x, k2x},        // back to the window's own size
     };
+    int reads = 1, sizes = 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.window.width() << "x" << step.window.height());
+        const bool resized = step.window != window.size();
         window.resize(step.window);
         EXPECT_EQ(picture.size(), step.window);
+        const QImage painted = Rgb32(picture.grab().toImage());
         picture.grab();
-        picture.grab();
-        EXPECT_EQ(picture.DecodeCount(), step.decodes);
-        EXPECT_EQ(picture.RescaleCount(), step.rescales);
-        EXPECT_EQ(picture.DecodedSize(), step.decoded);
+        const QString& read = Ratio() > 1 ? step.at2x : step.at1x;
+        if (!read.isEmpty()) {
+            ++reads;
+            EXPECT_EQ(picture.LastFileRead(), read);
+        }
+        if (resized) ++sizes;
+        EXPECT_EQ(picture.ReadCount(), reads);
+        EXPECT_EQ(picture.ShownSizes(), sizes);
+        ASSERT_EQ(painted.size(), Device(step.window));
+        EXPECT_GT(Psnr(painted, Reference(painted.size())), 38.0);
     }
 }
 
-// A repaint copies the picture only where it is asked to, in bands of rows: every pixel of the
-// area comes out as in the stretched picture, and nothing outside it is touched.
-TEST_F(BackgroundPictureWidget, APartialRepaintCopiesExactlyTheAreaAskedFor) {
+// A repaint draws the picture only where it is asked to: every pixel of the area comes out as in
+// the picture, and nothing outside it is touched.
+TEST_F(BackgroundPictureWidget, APartialRepaintDrawsExactlyTheAreaAskedFor) {
     BackgroundPicture picture(&window);
-    const QImage expected =
-        Decode(BuiltInPicture(), {810, 490}).scaled(810, 490, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    ASSERT_FALSE(expected.isNull());
+    const QImage expected = Rgb32(QImage(Shipped()));
+    ASSERT_EQ(expected.size(), Device({810, 490}));
     const QRgb untouched = qRgb(255, 0, 255);
     struct Case {
         const char* name;
@@ -182,26 +205,33 @@ TEST_F(BackgroundPictureWidget, APartialRepaintCopiesExactlyTheAreaAskedFor) {
     const std::vector<Case> cases = {
         {"the whole picture", QRegion(0, 0, 810, 490)},
         {"one row", QRegion(0, 200, 810, 1)},
-        {"across two band borders", QRegion(10, 63, 300, 66)},
         {"two areas", QRegion(5, 5, 40, 130) + QRegion(600, 300, 200, 190)},
         {"the last column and the last row", QRegion(809, 0, 1, 490) + QRegion(0, 489, 810, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage target(810, 490, QImage::Format_RGB32);
+        QImage target(Device({810, 490}), QImage::Format_RGB32);
+        target.setDevicePixelRatio(Ratio());
         target.fill(untouched);
         picture.render(&target, c.area.boundingRect().topLeft(), c.area);  // the area stays in place
+        // Which device pixels the area covers.
+        const int width = target.width(), ratio = qRound(Ratio());
+        std::vector<char> inside(static_cast<std::size_t>(width) * target.height(), 0);
+        for (const QRect& r : c.area)
+            for (int y = r.top() * ratio; y < (r.bottom() + 1) * ratio; ++y)
+                std::fill_n(inside.begin() + y * width + r.left() * ratio, r.width() * ratio, 1);
         int wrong = 0;
-        for (int y = 0; y < 490; ++y)
-            for (int x = 0; x < 810; ++x) {
-                const QRgb want = c.area.contains(QPoint(x, y)) ? expected.pixel(x, y) : untouched;
-                if (target.pixel(x, y) != want) ++wrong;
-            }
+        for (int y = 0; y < target.height(); ++y) {
+            const auto* got = reinterpret_cast<const QRgb*>(target.constScanLine(y));
+            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (got[x] != (inside[y * width + x] ? want[x] : untouched)) ++wrong;
+        }
         EXPECT_EQ(wrong, 0);
     }
 }
 
-TEST_F(BackgroundPictureWidget, WithoutAReadablePictureShowsTheWindowColour) {
+TEST_F(BackgroundPictureWidget, WithoutAReadablePictureShowsTheWindowColourAndTriesNoMore) {
     const QColor windowColour(0x12, 0x34, 0x56);
     QPalette palette = window.palette();
     palette.setColor(window.backgroundRole(), windowColour);
@@ -212,14 +242,18 @@ TEST_F(BackgroundPictureWidget, WithoutAReadablePictureShowsTheWindowColour) {
     garbage.write(QByteArray("\xFF\xD8\xFF\xE0 this is no picture", 23).repeated(100));
     garbage.close();
 
-    for (const QString& fileName : {QStringLiteral(":/no-such-picture.jpg"), garbage.fileName()}) {
-        SCOPED_TRACE(fileName.toStdString());
-        BackgroundPicture picture(&window, fileName);
-        const QImage painted = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage expected(window.size(), QImage::Format_RGB32);
-        expected.fill(windowColour);
-        EXPECT_TRUE(painted == expected);
-        EXPECT_EQ(picture.RescaleCount(), 0);
+    for (const QString& path : {QStringLiteral(":/no-such-picture.jpg"), garbage.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        window.resize(810, 490);
+        BackgroundPicture picture(&window, {{path, {1920, 1080}}});
+        for (const QSize size : {QSize(810, 490), QSize(900, 530)}) {
+            window.resize(size);
+            QImage expected(Device(size), QImage::Format_RGB32);
+            expected.fill(windowColour);
+            EXPECT_TRUE(Rgb32(picture.grab().toImage()) == expected);
+        }
+        EXPECT_EQ(picture.ReadCount(), 1);
+        EXPECT_EQ(picture.LastFileRead(), path);
     }
 }
 

@@ -165,6 +165,58 @@ TEST_F(Unit1Test, TabOrderFollowsTheLayout) {
     }
 }
 
+// The working panel with its controls and the results grid are not made with the window but
+// when they are first used; made in either order, each takes its place in the stacking and
+// the tab order, hidden until a state shows it.
+TEST_F(Unit1Test, PanelAndGridAreMadeOnFirstUseInTheirPlaces) {
+    const auto stacking = [this] {
+        QStringList names;
+        for (QObject* child : form->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) names << w->objectName();
+        return names;
+    };
+    const QStringList fullStacking{"Label1",  "Label5",  "BitBtn1", "BitBtn2",     "BitBtn3",     "Panel1", "BitBtn5",
+                                   "BitBtn6", "BitBtn7", "BitBtn8", "StringGrid1", "RadioGroup1", "Panel2"};
+    const auto tabChain = [this] {
+        QList<QWidget*> chain;
+        for (QWidget* w = form->BitBtn1->nextInFocusChain(); w != form->BitBtn1; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) chain << w;
+        return chain;
+    };
+
+    for (QObject* made :
+         std::initializer_list<QObject*>{form->Panel1.IfMade(), form->Label2.IfMade(), form->Edit1.IfMade(),
+                                         form->Edit2.IfMade(), form->StringGrid1.IfMade()})
+        EXPECT_EQ(made, nullptr);
+
+    // The results grid first, which no flow does.
+    EXPECT_FALSE(form->StringGrid1->isVisible());
+    EXPECT_EQ(form->Panel1.IfMade(), nullptr);
+    QStringList withoutPanel = fullStacking;
+    withoutPanel.removeAll("Panel1");
+    EXPECT_EQ(stacking(), withoutPanel);
+    EXPECT_EQ(tabChain(),
+              (QList<QWidget*>{form->BitBtn2, form->BitBtn3, form->BitBtn5, form->BitBtn6, form->BitBtn7, form->BitBtn8,
+                               form->StringGrid1.IfMade(), form->RadioGroup1->Item(0), form->RadioGroup1->Item(1)}));
+
+    // Then the panel, as a start makes it.
+    draws.Queue({19});
+    Click(form->BitBtn1);
+    ASSERT_NE(form->Panel1.IfMade(), nullptr);
+    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_TRUE(form->Edit1->hasFocus());
+    EXPECT_EQ(stacking(), fullStacking);
+    EXPECT_EQ(tabChain(), (QList<QWidget*>{form->BitBtn2, form->BitBtn3, form->Edit1, form->Edit2, form->BitBtn5,
+                                           form->BitBtn6, form->BitBtn7, form->BitBtn8, form->StringGrid1,
+                                           form->RadioGroup1->Item(0), form->RadioGroup1->Item(1)}));
+}
+
+TEST_F(Unit1Test, AStartMakesThePanelAndNotTheGrid) {
+    Click(form->BitBtn1);
+    EXPECT_NE(form->Panel1.IfMade(), nullptr);
+    EXPECT_EQ(form->StringGrid1.IfMade(), nullptr);
+}
+
 TEST_F(Unit1Test, StartShowsTheFirstProblem) {
     draws.Queue({19});
     Click(form->BitBtn1);

@@ -24,6 +24,7 @@
 
 #include "WindowFixture.h"
 #include "records/Journal.h"
+#include "records/PupilIdentity.h"
 #include "records/ResultsSheet.h"
 
 extern char** environ;

@@ -29,4 +29,22 @@ for probe in empty label_button no_picture program; do
         grep -E 'TForm1::|FontDatabase|setupFontEngine|standardIcon|QIcon::addFile|GlyphEngine|BackgroundPicture|ReadPicture|paintSiblingsRecursive|QApplication::QApplication|_dl_relocate_object' |
         head -14 | cut -c1-150 | sed 's/^/    /' || true  # head ends the pipe early
 done
+
+# What each control costs until the first frame: its making and settings, line by line of
+# window/Unit1.cpp (what the line calls included), and the paint of the controls on screen.
+echo "== program: the controls' making, UI thread (instructions; lines of 10000 and more)"
+callgrind_annotate --inclusive=yes --auto=yes --show-percs=no "$out/callgrind.program-01" "$root/window/Unit1.cpp" \
+    2>/dev/null | awk '
+    /^-- Auto-annotated source:/ { inside = index($0, "window/Unit1.cpp") > 0 }
+    !inside { next }
+    /^ *[0-9,]+ +=>/ { n = $1; gsub(",", "", n); cost += n; next }
+    /^ *([0-9,]+|\.) / {
+        if (line != "" && cost >= 10000) printf "  %12d %s\n", cost, line
+        line = substr($0, index($0, $2)); n = $1; gsub(",", "", n); cost = (n == ".") ? 0 : n
+    }
+    END { if (line != "" && cost >= 10000) printf "  %12d %s\n", cost, line }' | grep -v 'events annotated' |
+    cut -c1-150
+echo "== program: the paint of the controls on screen, UI thread (instructions, all calls)"
+callgrind_annotate --inclusive=yes --show-percs=no "$out/callgrind.program-01" 2>/dev/null |
+    grep -E '^ *[0-9,]+ .*paintEvent\(QPaintEvent' | cut -c1-150 | sed 's/^/  /'
 echo "profiles: $out"

@@ -9,10 +9,15 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace window {
+
+namespace {
+constexpr int kBandRows = 64;  // see BackgroundPicture::paintEvent
+}  // namespace
 
 const std::vector<PictureFile>& BuiltInPictures() {
     static const std::vector<PictureFile> pictures = {
@@ -94,7 +99,18 @@ void BackgroundPicture::paintEvent(QPaintEvent* event) {
         const QWidget* window = parentWidget();
         painter.fillRect(event->rect(), window->palette().color(window->backgroundRole()));
     } else {
-        painter.drawImage(0, 0, shown_);
+        // Qt's raster engine hands a copy of more than 96 rows to its thread pool. For a plain
+        // copy of pixels, waking the pool costs more than it saves, so the picture is copied in
+        // bands that the painting thread copies itself; only the area to be painted is copied.
+        for (const QRect& area : event->region()) {
+            for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+                painter.save();
+                painter.setClipRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)),
+                                    Qt::IntersectClip);
+                painter.drawImage(0, 0, shown_);
+                painter.restore();
+            }
+        }
     }
 }
 

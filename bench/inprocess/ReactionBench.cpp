@@ -238,6 +238,23 @@ void WholeTest(benchmark::State& state) {
         });
 }
 
+// The first start, or the first results, of a run, in a window just opened: with it the window
+// makes its working panel, or its results grid (window/OnFirstUse.h). For the record: the
+// flows' goal is for every start and results after those.
+void FirstOfARun(benchmark::State& state, bool results) {
+    for (auto _ : state) {
+        BenchWindow w;
+        if (results) {
+            w.ToPosition(3, 10);
+            w.AnswerRight();
+            BenchWindow::Settle();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Press(results ? w.form->BitBtn7 : w.form->BitBtn1, false);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 }  // namespace
 
 void RegisterReactionBenchmarks() {
@@ -247,6 +264,12 @@ void RegisterReactionBenchmarks() {
     Reaction("button/repeat", Repeat);
     Reaction("button/next", Next);
     Reaction("button/next after the tenth: results", Results);
+    for (const bool results : {false, true})
+        benchmark::RegisterBenchmark(results ? "button/first results of a run" : "button/first start of a run",
+                                     FirstOfARun, results)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
     for (const HintCase& c : kHintCases) {
         AddLimit(c.name, kReactionGoalMs);
         benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& s) { Hint(s, c); })

@@ -191,9 +191,9 @@ TEST_F(BackgroundPictureWidget, ReadsAPictureOnlyWhenANewSizeNeedsAnotherOne) {
     }
 }
 
-// A repaint draws the picture only where it is asked to: every pixel of the area comes out as in
-// the picture, and nothing outside it is touched.
-TEST_F(BackgroundPictureWidget, APartialRepaintDrawsExactlyTheAreaAskedFor) {
+// A repaint copies the picture only where it is asked to, in bands of rows: every pixel of the
+// area comes out as in the picture, and nothing outside it is touched.
+TEST_F(BackgroundPictureWidget, APartialRepaintCopiesExactlyTheAreaAskedFor) {
     BackgroundPicture picture(&window);
     const QImage expected = Rgb32(QImage(Shipped()));
     ASSERT_EQ(expected.size(), Device({810, 490}));
@@ -205,6 +205,7 @@ TEST_F(BackgroundPictureWidget, APartialRepaintDrawsExactlyTheAreaAskedFor) {
     const std::vector<Case> cases = {
         {"the whole picture", QRegion(0, 0, 810, 490)},
         {"one row", QRegion(0, 200, 810, 1)},
+        {"across two band borders", QRegion(10, 63, 300, 66)},
         {"two areas", QRegion(5, 5, 40, 130) + QRegion(600, 300, 200, 190)},
         {"the last column and the last row", QRegion(809, 0, 1, 490) + QRegion(0, 489, 810, 1)},
     };

@@ -210,6 +210,82 @@ public:
         return answer;
     }
 
+    // One statement's outcome in a pipeline.
+    struct Outcome {
+        bool ok = false;
+        bool aborted = false;  // skipped after an earlier statement failed
+        std::string state, message;
+    };
+    // A statement to run (no name), to prepare as `name`, or the prepared `name` to run (no sql).
+    struct Statement {
+        std::string sql;
+        std::vector<std::optional<std::string>> parameters;
+        std::string name;
+    };
+
+    // Sends all the statements at once, then a Sync, and reads every outcome: one round trip
+    // however many there are. After a failed statement the server skips the rest up to the
+    // Sync. "" or the connection's failure. The wait ends when nothing moves for a statement's
+    // timeout.
+    std::string RunPipeline(const std::vector<Statement>& statements, std::vector<Outcome>& outcomes) {
+        outcomes.assign(statements.size(), {});
+        if (!PQenterPipelineMode(conn_)) return ConnectionError();
+        for (const Statement& statement : statements) {
+            std::vector<const char*> values;
+            for (const std::optional<std::string>& p : statement.parameters)
+                values.push_back(p ? p->c_str() : nullptr);
+            const int count = static_cast<int>(values.size());
+            const int sent =
+                statement.name.empty()
+                    ? PQsendQueryParams(conn_, statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
+                : statement.sql.empty()
+                    ? PQsendQueryPrepared(conn_, statement.name.c_str(), count, values.data(), nullptr, nullptr, 0)
+                    : PQsendPrepare(conn_, statement.name.c_str(), statement.sql.c_str(), 0, nullptr);
+            if (!sent) return ConnectionError();
+            if (PQflush(conn_) < 0) return ConnectionError();
+        }
+        if (!PQpipelineSync(conn_)) return ConnectionError();
+        Clock::time_point deadline = Clock::now() + options_.statementTimeout;
+        for (int flushed; (flushed = PQflush(conn_)) != 0;) {
+            if (flushed < 0) return ConnectionError();
+            if (std::string failed = Await(POLLIN | POLLOUT, deadline); !failed.empty()) return failed;
+            deadline = Clock::now() + options_.statementTimeout;
+            if (!PQconsumeInput(conn_)) return ConnectionError();
+        }
+        std::size_t index = 0;
+        for (bool synced = false; !synced;) {
+            while (PQisBusy(conn_)) {
+                if (std::string failed = Await(POLLIN, deadline); !failed.empty()) return failed;
+                deadline = Clock::now() + options_.statementTimeout;
+                if (!PQconsumeInput(conn_)) return ConnectionError();
+            }
+            PGresult* result = PQgetResult(conn_);
+            if (!result) {
+                if (PQstatus(conn_) == CONNECTION_BAD || ++index > statements.size()) return ConnectionError();
+                continue;
+            }
+            const ExecStatusType status = PQresultStatus(result);
+            if (status == PGRES_PIPELINE_SYNC) {
+                synced = true;
+            } else if (index < outcomes.size()) {
+                Outcome& outcome = outcomes[index];
+                outcome.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+                outcome.aborted = status == PGRES_PIPELINE_ABORTED;
+                if (!outcome.ok && !outcome.aborted) {
+                    Result failed;
+                    failed.result.reset(result);
+                    outcome.state = failed.State();
+                    outcome.message = failed.Message();
+                    continue;  // the result went with `failed`
+                }
+            }
+            PQclear(result);
+        }
+        if (!PQexitPipelineMode(conn_)) return ConnectionError();
+        if (index != statements.size()) return ConnectionError();
+        return {};
+    }
+
     std::string ConnectionError() const {
         std::string message = conn_ ? Trimmed(PQerrorMessage(conn_)) : std::string();
         if (message.empty()) message = "ryšys su serveriu nutrūko";
@@ -362,46 +438,78 @@ struct Pass {
     std::string error;
 };
 
-// One transaction for all `tests`, each behind its savepoint.
-Pass Deliver(Connection& db, const std::vector<const records::OutboxEntry*>& tests, const Options& options) {
+// One transaction for all `tests`: BEGIN and every INSERT in one pipeline, then the COMMIT.
+// A test the server refuses for its values alone makes the transaction roll back; it is set
+// aside and the others go again, until none is refused (a refused test is rare: each costs
+// one more round).
+Pass Deliver(Connection& db, std::vector<const records::OutboxEntry*> tests, const Options& options) {
     Pass pass;
     if (std::string failed = SchemaProblem(db.Run(kSchemaVersionQuery)); !failed.empty()) {
         pass.error = failed;
         return pass;
     }
-    const auto fail = [&](const Connection::Result& answer) {
-        pass.error = answer.error.empty() ? "duomenų bazė atsisakė: " + answer.Message() : answer.error;
+    const auto fail = [&](std::string error) {
+        pass.error = std::move(error);
         pass.delivered.clear();
         pass.refused.clear();
         return pass;
     };
-    if (auto begun = db.Run("BEGIN"); !begun.Ok()) return fail(begun);
-    for (const records::OutboxEntry* test : tests) {
-        if (auto saved = db.Run("SAVEPOINT test"); !saved.Ok()) return fail(saved);
-        Connection::Result added = db.Run(kInsertTest, TestParameters(*test));
-        if (added.Ok() && !test->test.problems.empty())
-            added = db.Run(ProblemsStatement(test->test.problems.size()).c_str(), ProblemParameters(*test));
-        if (!added.Ok()) {
-            if (!added.error.empty() || !RefusesTheRowAlone(added.State())) return fail(added);
-            pass.refused[test->id] = added.Message();
-            if (auto back = db.Run("ROLLBACK TO SAVEPOINT test"); !back.Ok()) return fail(back);
-            continue;
+    // The statements are prepared once on the connection: a test's, and the problems' for each
+    // number of problems met.
+    std::vector<bool> prepared(drill::kPositions + 2, false);
+    const auto problemsName = [](std::size_t rows) { return "radiksa_problems_" + std::to_string(rows); };
+    while (!tests.empty()) {
+        std::vector<Connection::Statement> statements{{"BEGIN", {}, {}}};
+        std::vector<std::size_t> testOf{0};  // the test each statement adds; 0 before the first
+        if (!prepared[0]) {
+            statements.push_back({kInsertTest, {}, "radiksa_test"});
+            testOf.push_back(0);
         }
-        if (auto released = db.Run("RELEASE SAVEPOINT test"); !released.Ok()) return fail(released);
-        pass.delivered.push_back(test->id);
+        std::vector<bool> planned = prepared;
+        for (std::size_t i = 0; i < tests.size(); ++i) {
+            const std::size_t rows = tests[i]->test.problems.size();
+            if (rows > 0 && rows < planned.size() && !planned[rows]) {
+                statements.push_back({ProblemsStatement(rows), {}, problemsName(rows)});
+                testOf.push_back(0);
+                planned[rows] = true;
+            }
+        }
+        const std::size_t preparing = statements.size();
+        for (std::size_t i = 0; i < tests.size(); ++i) {
+            statements.push_back({{}, TestParameters(*tests[i]), "radiksa_test"});
+            testOf.push_back(i);
+            const std::size_t rows = tests[i]->test.problems.size();
+            if (rows == 0) continue;
+            if (rows < prepared.size())
+                statements.push_back({{}, ProblemParameters(*tests[i]), problemsName(rows)});
+            else
+                statements.push_back({ProblemsStatement(rows), ProblemParameters(*tests[i]), {}});
+            testOf.push_back(i);
+        }
+        std::vector<Connection::Outcome> outcomes;
+        if (std::string failed = db.RunPipeline(statements, outcomes); !failed.empty()) return fail(failed);
+        for (std::size_t k = 1; k < preparing; ++k) {
+            if (!outcomes[k].ok) break;
+            const std::string& name = statements[k].name;
+            prepared[name == "radiksa_test" ? 0 : std::stoul(name.substr(name.rfind('_') + 1))] = true;
+        }
+        const auto refused = std::find_if(outcomes.begin(), outcomes.end(),
+                                          [](const Connection::Outcome& o) { return !o.ok && !o.aborted; });
+        if (refused == outcomes.end()) break;
+        const std::size_t at = static_cast<std::size_t>(refused - outcomes.begin());
+        if (at < preparing || !RefusesTheRowAlone(refused->state))
+            return fail("duomenų bazė atsisakė: " + refused->message);
+        if (auto back = db.Run("ROLLBACK"); !back.Ok()) return fail(back.Message());
+        pass.refused[tests[testOf[at]]->id] = refused->message;
+        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(testOf[at]));
     }
+    if (tests.empty()) return pass;  // every one refused: nothing to commit
     if (options.beforeCommit) options.beforeCommit();
     const Connection::Result committed = db.Run("COMMIT");
     // A COMMIT of a transaction that failed answers ROLLBACK.
-    if (!committed.Ok() || std::strcmp(PQcmdStatus(committed.result.get()), "COMMIT") != 0) {
-        if (committed.Ok()) {
-            pass.error = "duomenų bazė atšaukė siuntimą";
-            pass.delivered.clear();
-            pass.refused.clear();
-            return pass;
-        }
-        return fail(committed);
-    }
+    if (!committed.Ok()) return fail(committed.error.empty() ? "duomenų bazė atsisakė: " + committed.Message() : committed.error);
+    if (std::strcmp(PQcmdStatus(committed.result.get()), "COMMIT") != 0) return fail("duomenų bazė atšaukė siuntimą");
+    for (const records::OutboxEntry* test : tests) pass.delivered.push_back(test->id);
     if (options.afterCommit) options.afterCommit();
     return pass;
 }

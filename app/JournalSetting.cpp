@@ -17,8 +17,8 @@ std::optional<std::string> CommandLineValue(const std::optional<QString>& value)
 }
 
 std::string JournalPath(const StartOptions& options) {
-    const Setting journal = SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "journal",
-                                      CommandLineValue(options.journal));
+    const Setting journal =
+        SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "journal", CommandLineValue(options.journal));
     if (journal.value.empty()) return {};
     return records::ExpandJournalPath(journal.value, QDir::homePath().toStdString(), records::LoginName());
 }
@@ -32,7 +32,8 @@ std::string DatabaseSetting(const StartOptions& options) {
 std::string SettingNotes(const StartOptions& options) {
     const Configuration configuration = ReadConfiguration(ConfigurationFilesOfEnvironment());
     std::string notes;
-    for (const auto& [key, given] : {std::pair{"journal", &options.journal}, std::pair{"database", &options.database}}) {
+    for (const auto& [key, given] :
+         {std::pair{"journal", &options.journal}, std::pair{"database", &options.database}}) {
         if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
             notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
                      configuration.files.school + "“ nustato „" + key + "“\n";

@@ -72,8 +72,8 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
             std::fputs("Nieko nelaukia.\n", out);
             return 0;
         }
-        Say(err, "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: " +
-                     std::to_string(waiting));
+        Say(err,
+            "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: " + std::to_string(waiting));
         return 1;
     }
     const sender::Report report = sender::DeliverWaiting(outbox, database);
@@ -104,8 +104,8 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
-            text += LocalText(t.endedAt) + "  " + std::to_string(t.test) + " testas  " + std::string(drill::ModeName(t.mode)) +
-                    "  " +
+            text += LocalText(t.endedAt) + "  " + std::to_string(t.test) + " testas  " +
+                    std::string(drill::ModeName(t.mode)) + "  " +
                     (t.completed ? "baigtas, pažymys " + (t.grade ? std::to_string(*t.grade) : std::string("?"))
                                  : "nebaigtas, " + std::to_string(t.reachedPosition) + " iš 10") +
                     "  " + w.entry->who.login + " (" + w.entry->who.fullName + ")\n";

@@ -22,8 +22,7 @@ namespace app {
 class ResultsDelivery {
 public:
     // `outboxFolder` "" means the user's ($XDG_STATE_HOME/radiksa).
-    explicit ResultsDelivery(StartOptions options, std::string outboxFolder = {},
-                             sender::Options senderOptions = {});
+    explicit ResultsDelivery(StartOptions options, std::string outboxFolder = {}, sender::Options senderOptions = {});
     ~ResultsDelivery();
     ResultsDelivery(const ResultsDelivery&) = delete;
     ResultsDelivery& operator=(const ResultsDelivery&) = delete;

@@ -93,9 +93,7 @@ std::string LocalIso(std::time_t when) {
     return IsoLocalTime(local, local.tm_gmtoff);
 }
 
-std::string Cause(const std::string& path, int error) {
-    return "„" + path + "“: " + std::strerror(error);
-}
+std::string Cause(const std::string& path, int error) { return "„" + path + "“: " + std::strerror(error); }
 
 OutboxResult Failed(const std::string& path, int error) { return {false, Cause(path, error)}; }
 
@@ -241,8 +239,8 @@ std::optional<std::time_t> ParseIsoTime(std::string_view text) {
             if (text[i] < '0' || text[i] > '9') return std::nullopt;
         return Number(text.substr(at, length));
     };
-    const auto year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2),
-               minute = field(14, 2), second = field(17, 2), offsetHours = field(20, 2), offsetMinutes = field(23, 2);
+    const auto year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2),
+               second = field(17, 2), offsetHours = field(20, 2), offsetMinutes = field(23, 2);
     if (!year || !month || !day || !hour || !minute || !second || !offsetHours || !offsetMinutes) return std::nullopt;
     if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60 ||
         *offsetMinutes > 59)
@@ -335,13 +333,12 @@ std::optional<OutboxEntry> ParseOutboxText(std::string_view text, std::string& p
             t.problems.push_back(std::move(p));
             continue;
         }
-        if (values.size() != 1 || fields.count(parts[0]))
-            return refuse("netinkama eilutė " + std::to_string(i + 1));
+        if (values.size() != 1 || fields.count(parts[0])) return refuse("netinkama eilutė " + std::to_string(i + 1));
         fields.emplace(std::string(parts[0]), values[0]);
     }
 
     static const std::vector<std::string_view> kNames = {
-        "id",     "host",      "login",       "full_name",        "test",          "mode",
+        "id",         "host",        "login",     "full_name",        "test",          "mode",
         "started_at", "finished_at", "completed", "reached_position", "right_answers", "grade"};
     for (const std::string_view name : kNames)
         if (!fields.count(name)) return refuse("nėra lauko „" + std::string(name) + "“");
@@ -382,9 +379,7 @@ std::string OutboxFolderFor(const char* xdgStateHome, const char* home) {
     return {};
 }
 
-std::string OutboxFolderOfEnvironment() {
-    return OutboxFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-}
+std::string OutboxFolderOfEnvironment() { return OutboxFolderFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
 Outbox::Outbox(std::string folder) : folder_(std::move(folder)) {}
 

@@ -69,8 +69,7 @@ void MaskPasswordValues(std::string& text) {
                 if (text[end] == '\\') ++end;
             end = std::min(end + 1, text.size());
         } else {
-            while (end < text.size() && text[end] != ' ' && text[end] != '&' && text[end] != '"' &&
-                   text[end] != '\n')
+            while (end < text.size() && text[end] != ' ' && text[end] != '&' && text[end] != '"' && text[end] != '\n')
                 ++end;
         }
         text.replace(value, end - value, kMask);
@@ -232,12 +231,11 @@ public:
         if (!PQenterPipelineMode(conn_)) return ConnectionError();
         for (const Statement& statement : statements) {
             std::vector<const char*> values;
-            for (const std::optional<std::string>& p : statement.parameters)
-                values.push_back(p ? p->c_str() : nullptr);
+            for (const std::optional<std::string>& p : statement.parameters) values.push_back(p ? p->c_str() : nullptr);
             const int count = static_cast<int>(values.size());
             const int sent =
-                statement.name.empty()
-                    ? PQsendQueryParams(conn_, statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
+                statement.name.empty() ? PQsendQueryParams(conn_, statement.sql.c_str(), count, nullptr, values.data(),
+                                                           nullptr, nullptr, 0)
                 : statement.sql.empty()
                     ? PQsendQueryPrepared(conn_, statement.name.c_str(), count, values.data(), nullptr, nullptr, 0)
                     : PQsendPrepare(conn_, statement.name.c_str(), statement.sql.c_str(), 0, nullptr);
@@ -383,8 +381,9 @@ std::string SchemaProblem(const Connection::Result& answer) {
                " versijos, senesnė nei šios programos (" + std::to_string(kSchemaVersion) +
                "): administratorius turi paleisti šios Radiksos schema.sql";
     if (version > kSchemaVersion)
-        return "duomenų bazės Radiksos schema yra " + std::to_string(version) + " versijos, naujesnė nei šios programos (" +
-               std::to_string(kSchemaVersion) + "): reikia atnaujinti Radiksą";
+        return "duomenų bazės Radiksos schema yra " + std::to_string(version) +
+               " versijos, naujesnė nei šios programos (" + std::to_string(kSchemaVersion) +
+               "): reikia atnaujinti Radiksą";
     return {};
 }
 
@@ -507,7 +506,8 @@ Pass Deliver(Connection& db, std::vector<const records::OutboxEntry*> tests, con
     if (options.beforeCommit) options.beforeCommit();
     const Connection::Result committed = db.Run("COMMIT");
     // A COMMIT of a transaction that failed answers ROLLBACK.
-    if (!committed.Ok()) return fail(committed.error.empty() ? "duomenų bazė atsisakė: " + committed.Message() : committed.error);
+    if (!committed.Ok())
+        return fail(committed.error.empty() ? "duomenų bazė atsisakė: " + committed.Message() : committed.error);
     if (std::strcmp(PQcmdStatus(committed.result.get()), "COMMIT") != 0) return fail("duomenų bazė atšaukė siuntimą");
     for (const records::OutboxEntry* test : tests) pass.delivered.push_back(test->id);
     if (options.afterCommit) options.afterCommit();

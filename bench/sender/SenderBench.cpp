@@ -34,8 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string DiskFolder(const char* preferred = "/var/tmp") {
-    const std::string base =
-        access(preferred, W_OK) == 0 ? preferred : std::filesystem::temp_directory_path().string();
+    const std::string base = access(preferred, W_OK) == 0 ? preferred : std::filesystem::temp_directory_path().string();
     std::string pattern = base + "/radiksa-bench-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
@@ -60,10 +59,10 @@ int Queue(int tests, int rounds, const std::string& conninfo) {
     }
     std::sort(passes.begin(), passes.end());
     const double median = passes[passes.size() / 2];
-    std::printf("%d queued tests in one pass, %d rounds: median %.3f s, fastest %.3f s, slowest %.3f s"
-                " (goal %.1f s: %s)\n",
-                tests, rounds, median, passes.front(), passes.back(), kGoalSeconds,
-                median <= kGoalSeconds ? "met" : "MISSED");
+    std::printf(
+        "%d queued tests in one pass, %d rounds: median %.3f s, fastest %.3f s, slowest %.3f s"
+        " (goal %.1f s: %s)\n",
+        tests, rounds, median, passes.front(), passes.back(), kGoalSeconds, median <= kGoalSeconds ? "met" : "MISSED");
     return median <= kGoalSeconds ? 0 : 1;
 }
 
@@ -109,9 +108,10 @@ int Programs(int programs, int seconds, const std::string& conninfo) {
         close(pipes[i]);
         waitpid(children[i], nullptr, 0);
     }
-    std::printf("%d programs at once, each sending every test as it ends: %d tests in %d s, %.0f tests/s"
-                " (slowest pass %.1f s, failed passes: %d)\n",
-                programs, delivered, seconds, delivered / static_cast<double>(seconds), slowest / 1000.0, failed);
+    std::printf(
+        "%d programs at once, each sending every test as it ends: %d tests in %d s, %.0f tests/s"
+        " (slowest pass %.1f s, failed passes: %d)\n",
+        programs, delivered, seconds, delivered / static_cast<double>(seconds), slowest / 1000.0, failed);
     return failed == 0 ? 0 : 1;
 }
 

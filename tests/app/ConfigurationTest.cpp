@@ -27,9 +27,7 @@ struct RuleCase {
     bool overruled;
 };
 
-std::optional<std::string> Given(const char* value) {
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
+std::optional<std::string> Given(const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; }
 
 class Rule : public ::testing::TestWithParam<RuleCase> {};
 
@@ -41,26 +39,23 @@ TEST_P(Rule, TheSchoolWinsThenTheCommandLineThenTheUser) {
     EXPECT_EQ(setting.commandLineOverruled, c.overruled);
 }
 
-constexpr SettingSource kNone = SettingSource::kNone, kSchool = SettingSource::kSchool,
-                        kUser = SettingSource::kUser, kCommandLine = SettingSource::kCommandLine;
+constexpr SettingSource kNone = SettingSource::kNone, kSchool = SettingSource::kSchool, kUser = SettingSource::kUser,
+                        kCommandLine = SettingSource::kCommandLine;
 
-INSTANTIATE_TEST_SUITE_P(Table, Rule,
-                         ::testing::Values(
-                             // school   user     command line  value      from
-                             RuleCase{nullptr, nullptr, nullptr, "", kNone, false},
-                             RuleCase{nullptr, "u", nullptr, "u", kUser, false},
-                             RuleCase{nullptr, "u", "c", "c", kCommandLine, false},
-                             RuleCase{nullptr, nullptr, "c", "c", kCommandLine, false},
-                             RuleCase{"s", nullptr, nullptr, "s", kSchool, false},
-                             // neither the user's file nor the command line redirects the school's
-                             RuleCase{"s", "u", nullptr, "s", kSchool, false},
-                             RuleCase{"s", "u", "c", "s", kSchool, true},
-                             // nor turns it off
-                             RuleCase{"s", "", nullptr, "s", kSchool, false},
-                             // an empty value is no value: it neither locks nor turns anything off
-                             RuleCase{"", "u", nullptr, "u", kUser, false},
-                             RuleCase{"", nullptr, "c", "c", kCommandLine, false},
-                             RuleCase{nullptr, "", nullptr, "", kNone, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Rule,
+    ::testing::Values(
+        // school   user     command line  value      from
+        RuleCase{nullptr, nullptr, nullptr, "", kNone, false}, RuleCase{nullptr, "u", nullptr, "u", kUser, false},
+        RuleCase{nullptr, "u", "c", "c", kCommandLine, false},
+        RuleCase{nullptr, nullptr, "c", "c", kCommandLine, false}, RuleCase{"s", nullptr, nullptr, "s", kSchool, false},
+        // neither the user's file nor the command line redirects the school's
+        RuleCase{"s", "u", nullptr, "s", kSchool, false}, RuleCase{"s", "u", "c", "s", kSchool, true},
+        // nor turns it off
+        RuleCase{"s", "", nullptr, "s", kSchool, false},
+        // an empty value is no value: it neither locks nor turns anything off
+        RuleCase{"", "u", nullptr, "u", kUser, false}, RuleCase{"", nullptr, "c", "c", kCommandLine, false},
+        RuleCase{nullptr, "", nullptr, "", kNone, false}));
 
 // --- The INI text -------------------------------------------------------------------------------
 
@@ -82,25 +77,24 @@ TEST_P(Ini, ValuesRunToTheEndOfTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Ini,
-    ::testing::Values(
-        IniCase{"k=v\n", "v"}, IniCase{"k=v", "v"}, IniCase{"  k  =  v w  \r\n", "v w"},
-        // a comma is part of the value, not a list
-        IniCase{"k=/srv/a,b.csv\n", "/srv/a,b.csv"}, IniCase{"k=a, b ,c\n", "a, b ,c"},
-        IniCase{"k=host=db port=5432 options='-c a=1,2'\n", "host=db port=5432 options='-c a=1,2'"},
-        // an '=' in the value, a ';' or '#' inside it
-        IniCase{"k=a=b;c#d\n", "a=b;c#d"},
-        // quotes around the whole value are dropped, as the file's usual readers do
-        IniCase{"k=\"a,b\"\n", "a,b"}, IniCase{"k=\"say \\\"hi\\\" \\\\\"\n", "say \"hi\" \\"},
-        IniCase{"k=a \"b\"\n", "a \"b\""}, IniCase{"k=\"\n", "\""},
-        // the top of the file and [General] count; other sections and comments do not
-        IniCase{"[General]\nk=g\n", "g"}, IniCase{"k=t\n[Other]\nk=o\n", "t"},
-        IniCase{"[Other]\nk=o\n[General]\nk=g\n", "g"}, IniCase{"[Other]\nk=o\n", nullptr},
-        IniCase{"# k=c\n; k=d\n", nullptr}, IniCase{"  # k=c\n", nullptr},
-        // the last of two wins; an empty value is kept as empty
-        IniCase{"k=1\nk=2\n", "2"}, IniCase{"k=\n", ""}, IniCase{"k\n", nullptr},
-        // a byte order mark, other keys
-        IniCase{"\xEF\xBB\xBFk=bom\n", "bom"}, IniCase{"kk=1\nK=2\n", nullptr},
-        IniCase{"journal=a\nk=ą,ž\n", "ą,ž"}));
+    ::testing::Values(IniCase{"k=v\n", "v"}, IniCase{"k=v", "v"}, IniCase{"  k  =  v w  \r\n", "v w"},
+                      // a comma is part of the value, not a list
+                      IniCase{"k=/srv/a,b.csv\n", "/srv/a,b.csv"}, IniCase{"k=a, b ,c\n", "a, b ,c"},
+                      IniCase{"k=host=db port=5432 options='-c a=1,2'\n", "host=db port=5432 options='-c a=1,2'"},
+                      // an '=' in the value, a ';' or '#' inside it
+                      IniCase{"k=a=b;c#d\n", "a=b;c#d"},
+                      // quotes around the whole value are dropped, as the file's usual readers do
+                      IniCase{"k=\"a,b\"\n", "a,b"}, IniCase{"k=\"say \\\"hi\\\" \\\\\"\n", "say \"hi\" \\"},
+                      IniCase{"k=a \"b\"\n", "a \"b\""}, IniCase{"k=\"\n", "\""},
+                      // the top of the file and [General] count; other sections and comments do not
+                      IniCase{"[General]\nk=g\n", "g"}, IniCase{"k=t\n[Other]\nk=o\n", "t"},
+                      IniCase{"[Other]\nk=o\n[General]\nk=g\n", "g"}, IniCase{"[Other]\nk=o\n", nullptr},
+                      IniCase{"# k=c\n; k=d\n", nullptr}, IniCase{"  # k=c\n", nullptr},
+                      // the last of two wins; an empty value is kept as empty
+                      IniCase{"k=1\nk=2\n", "2"}, IniCase{"k=\n", ""}, IniCase{"k\n", nullptr},
+                      // a byte order mark, other keys
+                      IniCase{"\xEF\xBB\xBFk=bom\n", "bom"}, IniCase{"kk=1\nK=2\n", nullptr},
+                      IniCase{"journal=a\nk=ą,ž\n", "ą,ž"}));
 
 // --- The files ----------------------------------------------------------------------------------
 

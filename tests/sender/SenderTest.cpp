@@ -89,9 +89,10 @@ public:
 
     // Every problem row of every test is there once: one per position presented.
     void ExpectEveryProblemOnce() {
-        const auto rows = server.Query(database,
-                                       "SELECT count(*) = (SELECT coalesce(sum(reached_position), 0) FROM radiksa.tests)"
-                                       " FROM radiksa.problems");
+        const auto rows =
+            server.Query(database,
+                         "SELECT count(*) = (SELECT coalesce(sum(reached_position), 0) FROM radiksa.tests)"
+                         " FROM radiksa.problems");
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][0], "t");
     }
@@ -111,14 +112,15 @@ struct Fault {
     std::function<void(Delivery&)> undo;                       // before the second
     const char* error;                                         // a part of the first try's error
     enum { kNone, kAll, kEither } serverHasAfterTheFault;      // what the first try left there
-    bool inChild = false;  // the first try runs in a process that dies
+    bool inChild = false;                                      // the first try runs in a process that dies
 };
 
 std::vector<Fault> Faults() {
     const auto grant = [](Delivery& d) {
-        d.server.Query(d.database, "GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_at,"
-                                   " completed, reached_position, right_answers, grade) ON radiksa.tests TO"
-                                   " radiksa_pupil");
+        d.server.Query(d.database,
+                       "GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_at,"
+                       " completed, reached_position, right_answers, grade) ON radiksa.tests TO"
+                       " radiksa_pupil");
     };
     const auto tlsTo = [](Delivery& d, const std::string& host) {
         d.conninfo = "host=" + host + " hostaddr=127.0.0.1 port=" + std::to_string(d.server.Port()) +
@@ -146,15 +148,21 @@ std::vector<Fault> Faults() {
          [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "nėra Radiksos schemos", Fault::kNone},
         // schema.sql of this version upgrades the old one.
         {"SchemaOlder", 3,
-         [](Delivery& d, sender::Options&) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0"); },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (1)", Fault::kNone},
+         [](Delivery& d, sender::Options&) {
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
+         },
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (1)",
+         Fault::kNone},
         {"SchemaNewer", 3,
-         [](Delivery& d, sender::Options&) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2"); },
+         [](Delivery& d, sender::Options&) {
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2");
+         },
          [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 1"); },
          "naujesnė nei šios programos (1)", Fault::kNone},
         // The certificate names db.mokykla.test; the program asked for localhost.
         {"TlsNameMismatch", 3, [=](Delivery& d, sender::Options&) { tlsTo(d, "localhost"); },
-         [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, "does not match host name \"localhost\"", Fault::kNone},
+         [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, "does not match host name \"localhost\"",
+         Fault::kNone},
         {"KilledBetweenInsertAndCommit", 3,
          [](Delivery& d, sender::Options& o) { o.beforeCommit = [&d] { d.server.TerminateSessionsOf("pupil"); }; },
          [](Delivery&) {}, "nepavyko prisijungti prie duomenų bazės", Fault::kNone},
@@ -359,16 +367,20 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
                                   " FROM radiksa.test_results ORDER BY finished_at",
                                   &rows),
               "");
-    const auto grade = [](const records::OutboxEntry& e) { return e.test.grade ? std::to_string(*e.test.grade) : "(null)"; };
+    const auto grade = [](const records::OutboxEntry& e) {
+        return e.test.grade ? std::to_string(*e.test.grade) : "(null)";
+    };
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
                         {finished.id, "lab-07", "ona", "Ona Onaitytė", "2", "Kontrolinis", "t",
                          std::to_string(finished.test.rightAnswers), "10", grade(finished), "t"},
                         {left.id, "lab-07", "ona", "Ona Onaitytė", "3", "Mokomės", "f", "3", "4", "(null)", "t"}}));
-    ASSERT_EQ(PostgresServer::Try(server.TeacherConninfo(database),
-                                  "SELECT position, problem, given_answer, expected_answer, \"right\", attempts, checked"
-                                  " FROM radiksa.problem_results WHERE test_id = '" + left.id + "' ORDER BY position",
-                                  &rows),
-              "");
+    ASSERT_EQ(
+        PostgresServer::Try(server.TeacherConninfo(database),
+                            "SELECT position, problem, given_answer, expected_answer, \"right\", attempts, checked"
+                            " FROM radiksa.problem_results WHERE test_id = '" +
+                                left.id + "' ORDER BY position",
+                            &rows),
+        "");
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "10001", "10001", "t", "1", "t"},
                                                            {"2", "101 + 11", "10000", "10000", "t", "1", "t"},
                                                            {"3", "101 + 11", "10001", "10001", "t", "2", "t"},
@@ -379,10 +391,10 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
     EXPECT_EQ(server.Query(database, "SELECT DISTINCT received_by FROM radiksa.tests")[0][0], "pupil");
 
     // The pupil's role adds and reads the version, nothing more.
-    for (const char* sql : {"SELECT * FROM radiksa.tests", "SELECT * FROM radiksa.problems",
-                            "SELECT * FROM radiksa.test_results", "SELECT * FROM radiksa.problem_results",
-                            "DELETE FROM radiksa.tests", "UPDATE radiksa.tests SET grade = 10",
-                            "INSERT INTO radiksa.tests (test_id, received_by) VALUES (gen_random_uuid(), 'x')"})
+    for (const char* sql :
+         {"SELECT * FROM radiksa.tests", "SELECT * FROM radiksa.problems", "SELECT * FROM radiksa.test_results",
+          "SELECT * FROM radiksa.problem_results", "DELETE FROM radiksa.tests", "UPDATE radiksa.tests SET grade = 10",
+          "INSERT INTO radiksa.tests (test_id, received_by) VALUES (gen_random_uuid(), 'x')"})
         EXPECT_NE(PostgresServer::Try(conninfo, sql).find("permission denied"), std::string::npos) << sql;
     EXPECT_EQ(PostgresServer::Try(conninfo, "SELECT version FROM radiksa.schema_version"), "");
     // The teacher's reads the views, and changes nothing.
@@ -421,26 +433,25 @@ TEST_P(Masking, HidesEveryPassword) {
     EXPECT_EQ(sender::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Masking,
-    ::testing::Values(
-        // a password the connection string gives, wherever it shows
-        MaskCase{"failed: s3cret!", "host=db password=s3cret!", "failed: ********"},
-        MaskCase{"at postgresql://lab:pa%20ss@db/radiksa", "postgresql://lab:pa%20ss@db/radiksa",
-                 "at postgresql://lab:********@db/radiksa"},
-        MaskCase{"x", "postgresql://lab:pw@db/radiksa?sslmode=require", "x"},
-        // key=value and URI forms in the text itself, quoted or not
-        MaskCase{"host=db password=abc user=x", "", "host=db password=******** user=x"},
-        MaskCase{"password = 'a b\\'c' user=x", "", "password = ******** user=x"},
-        MaskCase{"postgresql://db/r?user=x&password=abc&sslmode=require", "",
-                 "postgresql://db/r?user=x&password=********&sslmode=require"},
-        MaskCase{"postgres://u:p@h", "", "postgres://u:********@h"},
-        // nothing else is touched
-        MaskCase{"password authentication failed for user \"pupil\"", "password=",
-                 "password authentication failed for user \"pupil\""},
-        MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
-        MaskCase{"unterminated quoted string in connection info string", "password='x",
-                 "unterminated quoted string in connection info string"}));
+INSTANTIATE_TEST_SUITE_P(Table, Masking,
+                         ::testing::Values(
+                             // a password the connection string gives, wherever it shows
+                             MaskCase{"failed: s3cret!", "host=db password=s3cret!", "failed: ********"},
+                             MaskCase{"at postgresql://lab:pa%20ss@db/radiksa", "postgresql://lab:pa%20ss@db/radiksa",
+                                      "at postgresql://lab:********@db/radiksa"},
+                             MaskCase{"x", "postgresql://lab:pw@db/radiksa?sslmode=require", "x"},
+                             // key=value and URI forms in the text itself, quoted or not
+                             MaskCase{"host=db password=abc user=x", "", "host=db password=******** user=x"},
+                             MaskCase{"password = 'a b\\'c' user=x", "", "password = ******** user=x"},
+                             MaskCase{"postgresql://db/r?user=x&password=abc&sslmode=require", "",
+                                      "postgresql://db/r?user=x&password=********&sslmode=require"},
+                             MaskCase{"postgres://u:p@h", "", "postgres://u:********@h"},
+                             // nothing else is touched
+                             MaskCase{"password authentication failed for user \"pupil\"",
+                                      "password=", "password authentication failed for user \"pupil\""},
+                             MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
+                             MaskCase{"unterminated quoted string in connection info string", "password='x",
+                                      "unterminated quoted string in connection info string"}));
 
 TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
     EXPECT_EQ(sender::ConnectTimeoutSeconds(""), 5);

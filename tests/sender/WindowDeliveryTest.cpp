@@ -52,10 +52,8 @@ protected:
         app::StartOptions start;
         if (!conninfo.empty()) start.database = QString::fromStdString(conninfo);
         delivery = std::make_unique<app::ResultsDelivery>(start, folder + "/state/radiksa", options);
-        form = std::make_unique<TForm1>(
-            TForm1::Seams{&draws, &boxes, false, &dialogs, {}, [this](const drill::TestRecord& test) {
-                              delivery->TestEnded(test);
-                          }});
+        form = std::make_unique<TForm1>(TForm1::Seams{
+            &draws, &boxes, false, &dialogs, {}, [this](const drill::TestRecord& test) { delivery->TestEnded(test); }});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,8 +184,8 @@ bool PostgresServer::Initialize() {
     // The cluster: the superuser postgres without a password over the socket, passwords over TCP.
     std::ofstream(folder_ + "/password") << "postgres-secret\n";
     chmod((folder_ + "/password").c_str(), 0644);
-    if (Run({bin_ + "/initdb", "-D", folder_ + "/data", "-U", "postgres", "--pwfile", folder_ + "/password", "-N",
-             "-E", "UTF8", "--locale=C.UTF-8", "--auth-local=trust", "--auth-host=scram-sha-256", "--no-instructions"},
+    if (Run({bin_ + "/initdb", "-D", folder_ + "/data", "-U", "postgres", "--pwfile", folder_ + "/password", "-N", "-E",
+             "UTF8", "--locale=C.UTF-8", "--auth-local=trust", "--auth-host=scram-sha-256", "--no-instructions"},
             runAsUid_, runAsGid_, folder_ + "/initdb.log") != 0) {
         error_ = "initdb failed: " + ReadText(folder_ + "/initdb.log");
         return false;
@@ -210,11 +210,31 @@ bool PostgresServer::Initialize() {
 
 bool PostgresServer::Launch() {
     const std::string tls = folder_ + "/tls";
-    pid_ = Run({bin_ + "/postgres", "-D", folder_ + "/data", "-p", std::to_string(port_), "-c",
-                "listen_addresses=127.0.0.1", "-c", "unix_socket_directories=" + folder_, "-c", "fsync=off", "-c",
-                "synchronous_commit=off", "-c", "full_page_writes=off", "-c", "ssl=on", "-c",
-                "ssl_cert_file=" + tls + "/server.crt", "-c", "ssl_key_file=" + tls + "/server.key", "-c",
-                "max_connections=100", "-c", "log_min_messages=fatal"},
+    pid_ = Run({bin_ + "/postgres",
+                "-D",
+                folder_ + "/data",
+                "-p",
+                std::to_string(port_),
+                "-c",
+                "listen_addresses=127.0.0.1",
+                "-c",
+                "unix_socket_directories=" + folder_,
+                "-c",
+                "fsync=off",
+                "-c",
+                "synchronous_commit=off",
+                "-c",
+                "full_page_writes=off",
+                "-c",
+                "ssl=on",
+                "-c",
+                "ssl_cert_file=" + tls + "/server.crt",
+                "-c",
+                "ssl_key_file=" + tls + "/server.key",
+                "-c",
+                "max_connections=100",
+                "-c",
+                "log_min_messages=fatal"},
                runAsUid_, runAsGid_, folder_ + "/server.log", false);
     if (pid_ <= 0) {
         error_ = "cannot start postgres";
@@ -327,8 +347,8 @@ std::string PostgresServer::NewDatabase(bool withSchema) {
 }
 
 std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password) const {
-    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=" + password +
-           " dbname=" + database + " connect_timeout=3 sslmode=disable";
+    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=" + password + " dbname=" + database +
+           " connect_timeout=3 sslmode=disable";
 }
 
 std::string PostgresServer::TeacherConninfo(const std::string& database) const {

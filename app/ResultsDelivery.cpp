@@ -51,7 +51,8 @@ void ResultsDelivery::StartCourier() {
 void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     if (Database().empty()) return;
     const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
-    if (const records::OutboxResult written = records::Outbox(folder_).Add(entry); !written.ok)
+    // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
+    if (const records::OutboxResult written = records::Outbox(folder_).Add(entry, false); !written.ok)
         Say(stderr, "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: " + written.reason);
     StartCourier();
     courier_->Kick();

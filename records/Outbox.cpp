@@ -129,23 +129,25 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+enum class Sync { kNothing, kFile, kFileAndFolder };
+
 // Writes `text` as the file `folder/name`, whole or not at all: a new temporary file, locked
 // while it is written, synced, renamed into place, and the folder synced. 0 or errno.
-int WriteWhole(const std::string& folder, const std::string& name, std::string_view text, bool sync) {
+int WriteWhole(const std::string& folder, const std::string& name, std::string_view text, Sync sync) {
     const std::string temporary = folder + "/." + name + ".tmp";
     const std::string final = folder + "/" + name;
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return errno;
     int error = flock(fd, LOCK_EX) == 0 ? 0 : errno;
     if (error == 0) error = WriteAll(fd, text);
-    if (error == 0 && sync && fsync(fd) != 0) error = errno;
+    if (error == 0 && sync != Sync::kNothing && fsync(fd) != 0) error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && rename(temporary.c_str(), final.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
         return error;
     }
-    return sync ? SyncFolder(folder) : 0;
+    return sync == Sync::kFileAndFolder ? SyncFolder(folder) : 0;
 }
 
 std::optional<std::string> ReadWhole(const std::string& path, int& error) {
@@ -383,10 +385,11 @@ std::string OutboxFolderOfEnvironment() { return OutboxFolderFor(std::getenv("XD
 
 Outbox::Outbox(std::string folder) : folder_(std::move(folder)) {}
 
-OutboxResult Outbox::Add(const OutboxEntry& entry) const {
+OutboxResult Outbox::Add(const OutboxEntry& entry, bool syncFolder) const {
     if (folder_.empty()) return {false, "nežinomas namų aplankas"};
     if (const int error = MakeFolders(OutboxPath())) return Failed(OutboxPath(), error);
-    if (const int error = WriteWhole(OutboxPath(), entry.id + std::string(kSuffix), OutboxText(entry), true))
+    if (const int error = WriteWhole(OutboxPath(), entry.id + std::string(kSuffix), OutboxText(entry),
+                                     syncFolder ? Sync::kFileAndFolder : Sync::kFile))
         return Failed(OutboxPath() + "/" + entry.id + std::string(kSuffix), error);
     return {};
 }
@@ -432,7 +435,7 @@ OutboxResult Outbox::SetAside(const std::string& id, const std::string& reason) 
     if (const int error = MakeFolders(RejectedPath())) return Failed(RejectedPath(), error);
     const std::string reasonName = id + ".reason";
     unlink((RejectedPath() + "/" + reasonName).c_str());
-    if (const int error = WriteWhole(RejectedPath(), reasonName, reason + "\n", true))
+    if (const int error = WriteWhole(RejectedPath(), reasonName, reason + "\n", Sync::kFileAndFolder))
         return Failed(RejectedPath() + "/" + reasonName, error);
     const std::string from = OutboxPath() + "/" + id + std::string(kSuffix);
     const std::string to = RejectedPath() + "/" + id + std::string(kSuffix);
@@ -457,7 +460,7 @@ std::vector<SetAsideTest> Outbox::SetAsideTests() const {
 void Outbox::KeepLastError(const std::string& error) const {
     if (MakeFolders(folder_) == 0) {
         unlink((folder_ + "/.last-error.tmp").c_str());
-        WriteWhole(folder_, "last-error", error + "\n", false);
+        WriteWhole(folder_, "last-error", error + "\n", Sync::kNothing);
     }
 }
 
@@ -470,18 +473,36 @@ std::string Outbox::LastError() const {
     return text;
 }
 
-void Outbox::RemoveStaleTemporaries(int seconds) const {
+void Outbox::SyncOutboxFolder() const {
+    if (access(OutboxPath().c_str(), F_OK) == 0) SyncFolder(OutboxPath());
+}
+
+void Outbox::TidyTemporaries(int seconds) const {
     DIR* dir = opendir(OutboxPath().c_str());
     if (!dir) return;
+    std::vector<std::string> old;
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (name.size() < 5 || name.front() != '.' || name.substr(name.size() - 4) != ".tmp") continue;
         const std::string path = OutboxPath() + "/" + std::string(name);
         struct stat info {};
-        if (stat(path.c_str(), &info) == 0 && now - info.st_mtime > seconds) unlink(path.c_str());
+        if (stat(path.c_str(), &info) == 0 && now - info.st_mtime > seconds) old.emplace_back(name);
     }
     closedir(dir);
+    for (const std::string& name : old) {
+        // ".<id>.test.tmp": a whole test whose rename was lost goes on waiting; the rest goes.
+        const std::string path = OutboxPath() + "/" + name;
+        const std::string final = name.substr(1, name.size() - 5);
+        int error = 0;
+        std::string problem;
+        const std::optional<std::string> text = ReadWhole(path, error);
+        const std::optional<OutboxEntry> entry = text ? ParseOutboxText(*text, problem) : std::nullopt;
+        if (entry && final == entry->id + std::string(kSuffix))
+            rename(path.c_str(), (OutboxPath() + "/" + final).c_str());
+        else
+            unlink(path.c_str());
+    }
 }
 
 }  // namespace records

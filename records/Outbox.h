@@ -13,7 +13,10 @@
 //
 // A test file is written to a new temporary file in outbox/, synced, renamed to its name and
 // the folder synced: a crash leaves either the whole file or none, and a reader never sees a
-// file being written. Nothing is created until the first test is added.
+// file being written. The folder's sync may be left to the sender (Add's syncFolder), which
+// syncs it before it sends: should the system go down between the two, the rename may be lost
+// but not the synced temporary file, which TidyTemporaries puts back. Nothing is created until
+// the first test is added.
 //
 // The file is UTF-8 text, one field a line, the name and the value separated by a TAB:
 //
@@ -105,8 +108,10 @@ public:
 
     const std::string& Folder() const { return folder_; }
 
-    // Writes the test as a new file, creating the folders (mode 0700) as needed.
-    OutboxResult Add(const OutboxEntry& entry) const;
+    // Writes the test as a new file, creating the folders (mode 0700) as needed; with
+    // `syncFolder` false the folder is not synced (SyncOutboxFolder does it later).
+    OutboxResult Add(const OutboxEntry& entry, bool syncFolder = true) const;
+    void SyncOutboxFolder() const;
 
     // The tests waiting, oldest first (by their end, then by id).
     std::vector<WaitingTest> Waiting() const;
@@ -123,8 +128,10 @@ public:
     void ClearLastError() const;
     std::string LastError() const;
 
-    // Removes temporary files left by a writer that died, when older than `seconds`.
-    void RemoveStaleTemporaries(int seconds) const;
+    // The temporary files older than `seconds`: one that holds a whole test (its writer synced
+    // it, and the rename was lost) is renamed into place, any other (a writer died while
+    // writing it) is removed.
+    void TidyTemporaries(int seconds) const;
 
     std::string LockPath() const { return folder_ + "/send.lock"; }
     std::string OutboxPath() const { return folder_ + "/outbox"; }

@@ -560,7 +560,8 @@ Report DeliverWaiting(const records::Outbox& outbox, const std::string& conninfo
 
     const SendLock lock(outbox.LockPath(), options);
     if (!lock.Error().empty()) return finish(lock.Error());
-    outbox.RemoveStaleTemporaries(600);
+    outbox.TidyTemporaries(600);
+    outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
 
     // A file this program cannot read is set aside at once; one of a newer format waits.
     std::vector<records::WaitingTest> waiting = outbox.Waiting();

@@ -167,7 +167,7 @@ TEST(Outbox, ReadingCreatesNothing) {
     EXPECT_TRUE(outbox.SetAsideTests().empty());
     EXPECT_EQ(outbox.LastError(), "");
     outbox.ClearLastError();
-    outbox.RemoveStaleTemporaries(0);
+    outbox.TidyTemporaries(0);
     EXPECT_TRUE(outbox.Remove({}).ok);
     EXPECT_FALSE(std::filesystem::exists(dir / "state"));
 }
@@ -225,23 +225,30 @@ TEST(Outbox, KeepsTheLastError) {
 }
 
 // A file that is not a test, or was damaged, is listed with the reason; a writer's temporary
-// file is never listed, and one left by a writer that died is cleaned up once it is old.
-TEST(Outbox, ListsADamagedFileAndSkipsTemporaries) {
+// file is never listed. Once old, a torn one is removed, and a whole one (its rename lost when
+// the system went down before the folder's sync) goes on waiting.
+TEST(Outbox, ListsADamagedFileAndSkipsTemporariesTillTheyAreTidied) {
     TempDir dir;
     const Outbox outbox(dir.path());
     ASSERT_TRUE(outbox.Add(SampleTest(1)).ok);
     const std::string damaged = records::NewTestId();
+    const records::OutboxEntry whole = SampleTest(2);
     WriteWhole(dir / "outbox/" + damaged + ".test", "radiksa-outbox 1\nid\t");
     WriteWhole(dir / "outbox/.left-by-a-crash.test.tmp", "radiksa-outbox 1\n");
+    WriteWhole(dir / ("outbox/." + whole.id + ".test.tmp"), records::OutboxText(whole));
     const std::vector<records::WaitingTest> waiting = outbox.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
     EXPECT_EQ(waiting[0].id, damaged);
     EXPECT_FALSE(waiting[0].entry);
     EXPECT_EQ(waiting[0].problem, "failas nebaigtas");
-    outbox.RemoveStaleTemporaries(3600);
+    outbox.TidyTemporaries(3600);
     EXPECT_TRUE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
-    outbox.RemoveStaleTemporaries(-1);
+    EXPECT_EQ(outbox.Waiting().size(), 2u);
+    outbox.TidyTemporaries(-1);
     EXPECT_FALSE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
+    const std::vector<records::WaitingTest> after = outbox.Waiting();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& w) { return w.id == whole.id && w.entry; }));
 }
 
 // Writers killed at random moments leave whole files or none: every file listed reads back.

@@ -66,7 +66,7 @@ class Delivery : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(server.Running());
-        database = server.NewDatabase();
+        database = server.CleanDatabase();
         conninfo = server.PupilConninfo(database);
     }
 
@@ -141,10 +141,7 @@ std::vector<Fault> Faults() {
          },
          grant, "permission denied for table tests", Fault::kNone},
         {"SchemaMissing", 3,
-         [](Delivery& d, sender::Options&) {
-             d.database = d.server.NewDatabase(false);
-             d.conninfo = d.server.PupilConninfo(d.database);
-         },
+         [](Delivery& d, sender::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
          [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "nėra Radiksos schemos", Fault::kNone},
         // schema.sql of this version upgrades the old one.
         {"SchemaOlder", 3,

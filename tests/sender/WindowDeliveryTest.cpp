@@ -89,7 +89,7 @@ protected:
 // left waiting goes too, once the window is up. A teacher's login reads all three.
 TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
     PostgresServer& server = PostgresServer::Shared();
-    const std::string database = server.NewDatabase();
+    const std::string database = server.CleanDatabase();
     records::OutboxEntry earlier{records::NewTestId(), {"lab-01", "jonas", "Jonas"}, {}};
     earlier.test.test = 2;
     earlier.test.startedAt = 1797000000;
@@ -133,7 +133,7 @@ TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
 // test stays in the outbox with the reason, and goes once the server is back.
 TEST_F(WindowDelivery, AStoppedServerNeverStopsTheWindow) {
     PostgresServer& server = PostgresServer::Shared();
-    const std::string database = server.NewDatabase();
+    const std::string database = server.CleanDatabase();
     sender::Options options;
     options.statementTimeout = std::chrono::seconds(2);
     Open(server.PupilConninfo(database) + " connect_timeout=2", options);

@@ -346,6 +346,24 @@ std::string PostgresServer::NewDatabase(bool withSchema) {
     return name;
 }
 
+std::string PostgresServer::CleanDatabase() {
+    if (!shared_.empty()) {
+        const std::string conninfo =
+            "host=" + folder_ + " port=" + std::to_string(port_) + " user=postgres dbname=" + shared_;
+        std::vector<std::vector<std::string>> rows;
+        const std::string error = Try(conninfo,
+                                      "SELECT (SELECT version FROM radiksa.schema_version) = 1"
+                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.tests', 'INSERT')"
+                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.problems', 'INSERT')",
+                                      &rows);
+        if (error.empty() && rows.size() == 1 && rows[0][0] == "t" &&
+            Try(conninfo, "TRUNCATE radiksa.tests, radiksa.problems").empty())
+            return shared_;
+    }
+    shared_ = NewDatabase();
+    return shared_;
+}
+
 std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password) const {
     return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=" + password + " dbname=" + database +
            " connect_timeout=3 sslmode=disable";

@@ -39,6 +39,9 @@ public:
 
     // A new database: with the schema, or empty.
     std::string NewDatabase(bool withSchema = true);
+    // A database with the schema and no results: the one the tests share, emptied, unless a test
+    // left its schema or rights changed; then a new one.
+    std::string CleanDatabase();
 
     // The connection strings of the login roles for `database`, over TCP to 127.0.0.1.
     std::string PupilConninfo(const std::string& database, const std::string& password = "pupil-secret") const;
@@ -80,6 +83,7 @@ private:
     unsigned runAsUid_ = 0, runAsGid_ = 0;
     bool paused_ = false;
     mutable int databases_ = 0;
+    std::string shared_;
 };
 
 }  // namespace testing_support

@@ -11,7 +11,9 @@ namespace app {
 
 namespace {
 
-const QString kUsage = QStringLiteral("Naudojimas: radiksa [--journal FAILAS]\n");
+const QString kUsage = QStringLiteral(
+    "Naudojimas: radiksa [--journal FAILAS] [--database JUNGTIS]\n"
+    "            radiksa --send | --pending [--database JUNGTIS]\n");
 
 QString HelpText() {
     return kUsage + QStringLiteral(
@@ -19,12 +21,23 @@ QString HelpText() {
                         "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.\n"
                         "\n"
                         "Parinktys:\n"
-                        "  --journal FAILAS  kiekvieno testo, ir nebaigto, uždavinius įrašyti į žurnalą FAILAS\n"
-                        "                    (CSV); „~/“ pradžioje – namų aplankas, „%u“ – naudotojo vardas.\n"
-                        "                    Žurnalą galima įjungti ir raktu „journal“ faile\n"
-                        "                    ~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf.\n"
-                        "  -h, --help        parodyti šį aprašą ir baigti\n"
-                        "  -v, --version     parodyti programos versiją ir baigti\n"
+                        "  --journal FAILAS    kiekvieno testo, ir nebaigto, uždavinius įrašyti į žurnalą\n"
+                        "                      FAILAS (CSV); „~/“ pradžioje – namų aplankas, „%u“ –\n"
+                        "                      naudotojo vardas.\n"
+                        "  --database JUNGTIS  kiekvieno testo rezultatus nusiųsti į mokyklos PostgreSQL\n"
+                        "                      duomenų bazę; JUNGTIS – libpq jungties eilutė, pvz.\n"
+                        "                      „postgresql://radiksa@db.mokykla.lan/radiksa“ arba\n"
+                        "                      „service=radiksa“.\n"
+                        "  --send              nusiųsti laukiančius rezultatus ir baigti; išeities kodas 0,\n"
+                        "                      kai nieko nebelaukia, 1 – kai dar laukia\n"
+                        "  --pending           išvardyti laukiančius rezultatus su paskutine klaida\n"
+                        "  -h, --help          parodyti šį aprašą ir baigti\n"
+                        "  -v, --version       parodyti programos versiją ir baigti\n"
+                        "\n"
+                        "Žurnalą ir duomenų bazę galima nustatyti ir raktais „journal“ ir „database“\n"
+                        "faile ~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf;\n"
+                        "mokyklos failo /etc/xdg/radiksa/radiksa.conf nustatymų nei naudotojo failas,\n"
+                        "nei komandų eilutė nepakeičia.\n"
                         "\n"
                         "Daugiau: man radiksa\n");
 }
@@ -36,7 +49,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption journal(QStringLiteral("journal"), QString(), QStringLiteral("FAILAS"));
-    parser.addOptions({help, version, journal});
+    const QCommandLineOption database(QStringLiteral("database"), QString(), QStringLiteral("JUNGTIS"));
+    const QCommandLineOption send(QStringLiteral("send"), QString());
+    const QCommandLineOption pending(QStringLiteral("pending"), QString());
+    parser.addOptions({help, version, journal, database, send, pending});
 
     ParsedCommandLine parsed;
     const auto refuse = [&](const QString& mistake) {
@@ -49,6 +65,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
             const QString name = parser.unknownOptionNames().first();
             return refuse(QStringLiteral("nežinoma parinktis „%1%2“").arg(name.size() > 1 ? "--" : "-", name));
         }
+        const QString missing = arguments.isEmpty() ? QString() : arguments.last();
+        if (missing == QStringLiteral("--database"))
+            return refuse(QStringLiteral("parinkčiai --database reikia jungties eilutės"));
         return refuse(QStringLiteral("parinkčiai --journal reikia failo vardo"));
     }
     if (!parser.positionalArguments().isEmpty())
@@ -67,6 +86,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
         if (parser.value(journal).isEmpty()) return refuse(QStringLiteral("parinkčiai --journal reikia failo vardo"));
         parsed.options.journal = parser.value(journal);
     }
+    if (parser.isSet(database)) {
+        if (parser.value(database).isEmpty())
+            return refuse(QStringLiteral("parinkčiai --database reikia jungties eilutės"));
+        parsed.options.database = parser.value(database);
+    }
+    if (parser.isSet(send) && parser.isSet(pending))
+        return refuse(QStringLiteral("parinkčių --send ir --pending negalima naudoti kartu"));
+    parsed.options.send = parser.isSet(send);
+    parsed.options.pending = parser.isSet(pending);
     return parsed;
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: radiksa [--journal FILE], --help, --version. It is read before
-// any window or display is needed, so that help, version and mistakes are answered on the
-// terminal alone.
+// The program's command line: radiksa [--journal FILE] [--database CONNINFO], --send,
+// --pending, --help, --version. It is read before any window or display is needed, so that
+// help, version, mistakes and the class's outbox are answered on the terminal alone.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,10 @@
 namespace app {
 
 struct StartOptions {
-    std::optional<QString> journal;  // --journal FILE, as given
+    std::optional<QString> journal;   // --journal FILE, as given
+    std::optional<QString> database;  // --database CONNINFO, as given
+    bool send = false;                // --send: deliver what waits in the outbox, and end
+    bool pending = false;             // --pending: list what waits, and end
 };
 
 struct ParsedCommandLine {

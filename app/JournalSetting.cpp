@@ -4,26 +4,46 @@
 #include "app/JournalSetting.h"
 
 #include <QDir>
-#include <QSettings>
 
+#include "app/Configuration.h"
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
 
 namespace app {
 
+std::optional<std::string> CommandLineValue(const std::optional<QString>& value) {
+    if (!value) return std::nullopt;
+    return value->toStdString();
+}
+
 std::string JournalPath(const StartOptions& options) {
-    QString configured;
-    if (options.journal) {
-        configured = *options.journal;
-    } else {
-        // On Linux the native format is INI, in radiksa/radiksa.conf; the system's file is the
-        // fallback for a key the user's own does not have.
-        const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("radiksa"),
-                                 QStringLiteral("radiksa"));
-        configured = settings.value(QStringLiteral("journal")).toString();
+    const Setting journal =
+        SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "journal", CommandLineValue(options.journal));
+    if (journal.value.empty()) return {};
+    return records::ExpandJournalPath(journal.value, QDir::homePath().toStdString(), records::LoginName());
+}
+
+std::string DatabaseSetting(const StartOptions& options) {
+    return SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "database",
+                     CommandLineValue(options.database))
+        .value;
+}
+
+std::string SettingNotes(const StartOptions& options) {
+    const Configuration configuration = ReadConfiguration(ConfigurationFilesOfEnvironment());
+    std::string notes;
+    for (const auto& [key, given] :
+         {std::pair{"journal", &options.journal}, std::pair{"database", &options.database}}) {
+        if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
+            notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
+                     configuration.files.school + "“ nustato „" + key + "“\n";
     }
-    if (configured.isEmpty()) return {};
-    return records::ExpandJournalPath(configured.toStdString(), QDir::homePath().toStdString(), records::LoginName());
+    for (std::size_t at = 0; at < configuration.problems.size();) {
+        const std::size_t end = configuration.problems.find('\n', at);
+        notes += "radiksa: " + configuration.problems.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return notes;
 }
 
 }  // namespace app

@@ -2,19 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the teacher's journal goes, if anywhere: the command line's --journal, else the key
-// "journal" of the configuration file radiksa/radiksa.conf in the XDG configuration folders
-// (the user's own first, then the system's, /etc/xdg, so that a school can turn it on for
-// every pupil). Off unless one of them names a file.
+// The settings the program reads from radiksa/radiksa.conf and the command line
+// (app/Configuration.h tells the rule): where the teacher's journal goes, and the school's
+// database. Off unless a place names a file or a database.
 
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 
 namespace app {
 
-// The journal file, with "~/" and "%u" worked out; empty when the journal is off. Reads the
-// configuration file only when the command line says nothing.
+// The journal file, with "~/" and "%u" worked out; empty when the journal is off. The
+// configuration files are read at every call, so a teacher's change counts from the next test.
 std::string JournalPath(const StartOptions& options);
+
+// The libpq connection string of the school's database; empty when results are not sent.
+std::string DatabaseSetting(const StartOptions& options);
+
+// What the user should know of the settings, one "radiksa: ..." line each: an option the
+// school's file overrules, a configuration file that cannot be read. Empty when nothing.
+std::string SettingNotes(const StartOptions& options);
+
+std::optional<std::string> CommandLineValue(const std::optional<QString>& value);
 
 }  // namespace app

@@ -4,15 +4,41 @@
 // Radiksa: a drill in positional number systems for school pupils.
 
 #include <QApplication>
-#include <QTextStream>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
 #include "app/JournalSetting.h"
 #include "app/QtTranslation.h"
+#include "app/ResultsDelivery.h"
 #include "app/TerminationSignals.h"
 #include "window/Unit1.h"
+
+namespace {
+
+// Calls `then` once the window's first paint event has been handled, from the event loop.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // The command line first, before anything needs a display.
@@ -23,14 +49,22 @@ int main(int argc, char* argv[]) {
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
+    std::fputs(app::SettingNotes(command.options).c_str(), stderr);
+    // The class's outbox, on the terminal alone.
+    if (command.options.send) return app::SendWaiting(command.options, stdout, stderr);
+    if (command.options.pending) return app::ListWaiting(command.options, stdout);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
     app::LoadQtTranslation(application);
-    // The journal's setting is read when a test is finished, not at start-up.
-    TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); }});
+    // The settings are read when a test ends, not at start-up; the school's database, if any,
+    // is first tried after the first frame.
+    app::ResultsDelivery delivery(command.options);
+    TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); },
+                              .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); }});
+    new AfterFirstFrame(&form, [&delivery] { delivery.Start(); });
     // The end of the session closes the window as its close box does, then ends the event loop,
     // a message box's too.
     const app::TerminationSignals terminations([&form] {

@@ -8,8 +8,11 @@
 #      text), the main window without its picture, and the program itself, under Qt's
 #      offscreen platform and under Xvfb (in a D-Bus session bus, as on a desktop);
 #   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
-#      window's reactions, the results sheet (copy, PDF), the journal's append and the load of
-#      Qt's Lithuanian translation, with repetitions in random interleaving.
+#      window's reactions, the results sheet (copy, PDF), the journal's append, the end of a test
+#      into the class's outbox and the load of Qt's Lithuanian translation, with repetitions in
+#      random interleaving;
+#   3. the sender against a local PostgreSQL (bench/sender.sh): 1,000 queued tests in one pass,
+#      and the tests per second one server takes from 30 programs at once.
 # Every ratio is taken between runs measured side by side in the same run, so a shared,
 # noisy machine weighs on both sides alike; still, run it when the machine is quiet (it
 # prints the load first). Builds first, with the benchmarks turned on, into build/ or the
@@ -69,3 +72,6 @@ dbus-run-session -- bash -c "
 echo
 echo "== In-process benchmarks ($repetitions repetitions, random interleaving, offscreen)"
 "$bench/bench_inprocess" --benchmark_repetitions="$repetitions" ${FILTER:+--benchmark_filter="$FILTER"}
+
+echo
+BENCH_SENDER="$bench/bench_sender" "$root/bench/sender.sh"

@@ -6,7 +6,9 @@
 // written in one of a few fixed forms (the journal's, the printed sheet's, a file name's).
 
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace records {
 
@@ -34,5 +36,8 @@ std::string TimeText(const LocalTime& time, TimeForm form);
 
 // TimeText(LocalTimeAt(when), form).
 std::string TimeText(std::time_t when, TimeForm form);
+
+// "2026-12-16T10:30:05+02:00" back to its moment; none when it is not exactly of that form.
+std::optional<std::time_t> ParseIsoTime(std::string_view text);
 
 }  // namespace records

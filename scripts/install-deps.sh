@@ -17,6 +17,7 @@ run=(
   # building: the compiler, CMake with Ninja (the scripts' generator) and make (CMake's own),
   # Qt (its print support comes with qt6-base-dev)
   g++ cmake ninja-build make qt6-base-dev
+  libpq-dev  # libpq, which sends the results to a school's PostgreSQL
   # the manual pages
   scdoc
   # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's
@@ -38,6 +39,7 @@ test=(
   desktop-file-utils appstream file mandoc
   # the results sheet saved as PDF, read back as text
   poppler-utils
+  postgresql openssl  # the sender's tests: a PostgreSQL server of their own, with a test CA for TLS
   # the end-to-end run: a private D-Bus session and accessibility bus, the tree read over
   # AT-SPI, a screen reader, real key and mouse events, the Lithuanian letters on the keyboard,
   # screenshots

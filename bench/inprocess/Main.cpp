@@ -9,6 +9,7 @@
 
 namespace bench {
 void RegisterJournalBenchmarks();
+void RegisterOutboxBenchmarks();
 void RegisterPictureBenchmarks();
 void RegisterReactionBenchmarks();
 void RegisterSheetBenchmarks();
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     bench::RegisterJournalBenchmarks();
+    bench::RegisterOutboxBenchmarks();
     bench::RegisterPictureBenchmarks();
     bench::RegisterReactionBenchmarks();
     bench::RegisterSheetBenchmarks();

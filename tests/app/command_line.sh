@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The command line, answered without a window: --help and --version print and succeed, and a
-# mistake prints what is wrong and the usage, and fails. No display is given, so a program
-# that tried to open its window here would fail instead.
+# mistake prints what is wrong and the usage, and fails; --pending and --send read the class's
+# outbox (a file written here by hand, in its documented format) and send nowhere or to a port
+# where nothing listens. No display is given, so a program that tried to open its window here
+# would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
 set -uo pipefail
@@ -42,6 +44,8 @@ declare -A mistakes=(
     [-x]="nežinoma parinktis „-x“"
     [extra]="nežinomas argumentas „extra“"
     [--journal]="parinkčiai --journal reikia failo vardo"
+    [--database]="parinkčiai --database reikia jungties eilutės"
+    ["--send --pending"]="parinkčių --send ir --pending negalima naudoti kartu"
 )
 for arguments in "${!mistakes[@]}"; do
     run 2 $arguments
@@ -51,5 +55,41 @@ for arguments in "${!mistakes[@]}"; do
 done
 run 2 --journal ""
 run 2 --journal j.csv extra
+run 2 --database ""
+
+# The outbox, in a home of its own; no configuration of the machine counts.
+export HOME=$work/home XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/school
+mkdir -p "$HOME"
+for option in --pending --send; do
+    run 0 "$option"
+    [[ $out == "Nieko nelaukia." ]] || fail "radiksa $option with nothing waiting: '$out'"
+done
+[[ ! -e $XDG_STATE_HOME ]] || fail "radiksa --pending or --send created $(find "$XDG_STATE_HOME")"
+
+id=0e9c3f3a-5d2b-4c1e-9a7f-3b2c1d0e9f8a
+mkdir -p "$XDG_STATE_HOME/radiksa/outbox"
+printf '%s\n' 'radiksa-outbox 1' "id	$id" 'host	lab-07' 'login	ona' 'full_name	Ona Onaitytė' 'test	2' \
+    'mode	Kontrolinis' 'started_at	2026-12-16T10:30:05+02:00' 'finished_at	2026-12-16T10:42:17+02:00' \
+    'completed	0' 'reached_position	1' 'right_answers	1' 'grade	' 'problem	1	101	5	1	5	1	1' 'end' \
+    >"$XDG_STATE_HOME/radiksa/outbox/$id.test"
+run 0 --pending
+[[ $out == *"Laukia testų: 1"* && $out == *"$id"*"2 testas  Kontrolinis  nebaigtas, 1 iš 10  ona (Ona Onaitytė)"* ]] \
+    || fail "radiksa --pending does not list the waiting test: $out"
+run 1 --send
+[[ $err == *"duomenų bazė nenustatyta"* ]] || fail "radiksa --send without a database: '$err'"
+
+closed="host=127.0.0.1 port=1 user=lab password=topsecret dbname=radiksa connect_timeout=2"
+run 1 --send --database "$closed"
+[[ $err == *"nepavyko prisijungti prie duomenų bazės"*"dar laukia: 1"* ]] || fail "radiksa --send to nowhere: '$err'"
+run 0 --pending
+[[ $out == *"Paskutinė klaida: nepavyko prisijungti"* ]] || fail "radiksa --pending gives no last error: $out"
+[[ "$out$err" != *topsecret* ]] || fail "a password was printed: $out $err"
+[[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after a failed --send"
+
+# The school's file wins over the command line, and says so.
+mkdir -p "$work/school/radiksa"
+echo "database=$closed" >"$work/school/radiksa/radiksa.conf"
+run 1 --send --database "host=elsewhere"
+[[ $err == *"--database nepaisoma"* && $err == *"nepavyko prisijungti"* ]] || fail "the school's database: '$err'"
 
 exit $((failures > 0))

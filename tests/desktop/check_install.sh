@@ -6,7 +6,8 @@
 # and checks what a desktop finds there: the program in bin/, the desktop entry, the AppStream
 # metainfo and the icons, each under its own name, and both files accepted by their validators;
 # the manual page in English and in Lithuanian, which mandoc finds nothing wrong with, and the
-# copyright file with the licence.
+# copyright file with the licence; the schema of a school's database, and the settings' example,
+# in which every line is a comment.
 #
 # Usage: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -32,6 +33,8 @@ expected=(
   share/man/man1/radiksa.1
   share/man/lt/man1/radiksa.1
   share/doc/radiksa/copyright
+  share/radiksa/postgresql/schema.sql
+  etc/xdg/radiksa/radiksa.conf
 )
 for n in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png"); done
 
@@ -119,6 +122,12 @@ if [[ -f $copyright ]]; then
   licence=$source_dir/LICENSE
   tail -c "$(stat -c %s "$licence")" "$copyright" | cmp -s - "$licence" ||
     fail "the copyright file does not end with the text of $licence"
+fi
+
+# The example settings change nothing: every line is a comment or blank.
+conf=$prefix/etc/xdg/radiksa/radiksa.conf
+if [[ -f $conf ]] && grep -vqE '^[[:space:]]*(#|$)' "$conf"; then
+  fail "$conf sets something: $(grep -vE '^[[:space:]]*(#|$)' "$conf")"
 fi
 
 if ((failures > 0)); then

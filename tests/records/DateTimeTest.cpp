@@ -118,4 +118,15 @@ TEST(LocalClock, NowHasTheJournalsShape) {
     }
 }
 
+TEST(IsoTimes, ReadBackExactlyWhatTheJournalWrites) {
+    for (const std::time_t when : {std::time_t{0}, std::time_t{1797000000}, std::time(nullptr)}) {
+        EXPECT_EQ(records::ParseIsoTime(records::TimeText(when, records::TimeForm::kIso8601)), when);
+    }
+    EXPECT_EQ(records::ParseIsoTime("2026-12-16T10:30:05+02:00"), records::ParseIsoTime("2026-12-16T08:30:05+00:00"));
+    EXPECT_EQ(records::ParseIsoTime("2026-12-16T10:30:05-05:30"), records::ParseIsoTime("2026-12-16T16:00:05+00:00"));
+    for (const char* bad : {"", "2026-12-16 10:30:05+02:00", "2026-13-16T10:30:05+02:00", "2026-12-16T10:30:05Z",
+                            "2026-12-16T10:30:05+2:00", "2026-12-16T1a:30:05+02:00"})
+        EXPECT_FALSE(records::ParseIsoTime(bad)) << bad;
+}
+
 }  // namespace

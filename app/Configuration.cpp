@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Configuration.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// "a \"b\"" -> a "b"; anything else as it is.
+std::string Unquoted(std::string_view value) {
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::string(value);
+    value = value.substr(1, value.size() - 2);
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && (value[i + 1] == '"' || value[i + 1] == '\\')) ++i;
+        out += value[i];
+    }
+    return out;
+}
+
+std::optional<std::string> NonEmpty(const std::map<std::string, std::string>& keys, const std::string& key) {
+    const auto found = keys.find(key);
+    if (found == keys.end() || found->second.empty()) return std::nullopt;
+    return found->second;
+}
+
+std::string AbsoluteOrEmpty(const char* folder) {
+    return folder && folder[0] == '/' ? std::string(folder) : std::string();
+}
+
+// The file's keys; a file that exists but cannot be read adds a line to `problems`.
+std::map<std::string, std::string> ReadFile(const std::string& path, std::string& problems) {
+    if (path.empty()) return {};
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(errno) + "\n";
+        return {};
+    }
+    std::string text;
+    struct stat info {};
+    int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EISDIR;
+    char buffer[4096];
+    while (error == 0) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    if (error != 0) {
+        problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(error) + "\n";
+        return {};
+    }
+    return ReadIni(text);
+}
+
+}  // namespace
+
+Setting Decide(const SettingSources& sources) {
+    const auto set = [](const std::optional<std::string>& value) { return value && !value->empty(); };
+    Setting setting;
+    if (set(sources.school)) {
+        setting = {*sources.school, SettingSource::kSchool, set(sources.commandLine)};
+    } else if (set(sources.commandLine)) {
+        setting = {*sources.commandLine, SettingSource::kCommandLine, false};
+    } else if (set(sources.user)) {
+        setting = {*sources.user, SettingSource::kUser, false};
+    }
+    return setting;
+}
+
+std::map<std::string, std::string> ReadIni(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte order mark
+    std::map<std::string, std::string> keys;
+    bool atTop = true;  // before any section, or in [General]
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+        if (line.front() == '[') {
+            atTop = line == "[General]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!atTop || equals == std::string_view::npos) continue;
+        const std::string_view key = Trimmed(line.substr(0, equals));
+        if (!key.empty()) keys[std::string(key)] = Unquoted(Trimmed(line.substr(equals + 1)));
+    }
+    return keys;
+}
+
+ConfigurationFiles ConfigurationFilesFor(const char* xdgConfigHome, const char* xdgConfigDirs, const char* home) {
+    std::string userFolder = AbsoluteOrEmpty(xdgConfigHome);
+    if (userFolder.empty() && home && home[0] != '\0') userFolder = std::string(home) + "/.config";
+    std::string schoolFolder;
+    const std::string dirs = xdgConfigDirs ? xdgConfigDirs : "";
+    const std::string first = dirs.substr(0, dirs.find(':'));
+    schoolFolder = first.empty() || first[0] != '/' ? "/etc/xdg" : first;
+    ConfigurationFiles files;
+    files.school = schoolFolder + "/radiksa/radiksa.conf";
+    if (!userFolder.empty()) files.user = userFolder + "/radiksa/radiksa.conf";
+    return files;
+}
+
+ConfigurationFiles ConfigurationFilesOfEnvironment() {
+    return ConfigurationFilesFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_CONFIG_DIRS"), std::getenv("HOME"));
+}
+
+Configuration ReadConfiguration(const ConfigurationFiles& files) {
+    Configuration configuration;
+    configuration.files = files;
+    configuration.school = ReadFile(files.school, configuration.problems);
+    if (files.user != files.school) configuration.user = ReadFile(files.user, configuration.problems);
+    return configuration;
+}
+
+Setting SettingOf(const Configuration& configuration, const std::string& key,
+                  const std::optional<std::string>& commandLine) {
+    return Decide({NonEmpty(configuration.school, key), NonEmpty(configuration.user, key), commandLine});
+}
+
+}  // namespace app

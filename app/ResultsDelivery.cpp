@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/ResultsDelivery.h"
+
+#include <ctime>
+
+#include "app/JournalSetting.h"
+#include "records/Outbox.h"
+
+namespace app {
+
+namespace {
+
+std::string FolderOr(const std::string& folder) {
+    return folder.empty() ? records::OutboxFolderOfEnvironment() : folder;
+}
+
+void Say(std::FILE* to, const std::string& line) {
+    std::fputs(("radiksa: " + line + "\n").c_str(), to);
+    std::fflush(to);
+}
+
+std::string LocalText(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+}  // namespace
+
+ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, sender::Options senderOptions)
+    : options_(std::move(options)), folder_(FolderOr(outboxFolder)), senderOptions_(std::move(senderOptions)) {}
+
+ResultsDelivery::~ResultsDelivery() = default;
+
+std::string ResultsDelivery::Database() const { return DatabaseSetting(options_); }
+
+void ResultsDelivery::StartCourier() {
+    if (courier_) return;
+    sender::Courier::Settings settings;
+    settings.outboxFolder = folder_;
+    settings.conninfo = [options = options_] { return DatabaseSetting(options); };
+    settings.log = [](const std::string& line) { Say(stderr, line); };
+    settings.options = senderOptions_;
+    courier_ = std::make_unique<sender::Courier>(std::move(settings));
+}
+
+void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
+    if (Database().empty()) return;
+    const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
+    // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
+    if (const records::OutboxResult written = records::Outbox(folder_).Add(entry, false); !written.ok)
+        Say(stderr, "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: " + written.reason);
+    StartCourier();
+    courier_->Kick();
+}
+
+void ResultsDelivery::Start() {
+    if (Database().empty()) return;
+    StartCourier();
+    courier_->Kick();
+}
+
+int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder) {
+    const records::Outbox outbox(FolderOr(outboxFolder));
+    const std::string database = DatabaseSetting(options);
+    if (database.empty()) {
+        const std::size_t waiting = outbox.Waiting().size();
+        if (waiting == 0) {
+            std::fputs("Nieko nelaukia.\n", out);
+            return 0;
+        }
+        Say(err,
+            "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: " + std::to_string(waiting));
+        return 1;
+    }
+    const sender::Report report = sender::DeliverWaiting(outbox, database);
+    if (!report.tried) {
+        std::fputs("Nieko nelaukia.\n", out);
+        return 0;
+    }
+    if (report.error.empty())
+        std::fputs((sender::Summary(report) + "\n").c_str(), out);
+    else
+        Say(err, sender::Summary(report));
+    return report.waiting == 0 ? 0 : 1;
+}
+
+int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder) {
+    const records::Outbox outbox(FolderOr(outboxFolder));
+    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    std::string text;
+    if (waiting.empty()) {
+        text += "Nieko nelaukia.\n";
+    } else {
+        text += "Laukia testų: " + std::to_string(waiting.size()) + " (" + outbox.OutboxPath() + ")\n";
+        for (const records::WaitingTest& w : waiting) {
+            text += "  " + w.id + "  ";
+            if (!w.entry) {
+                text += "neperskaitomas: " + w.problem + "\n";
+                continue;
+            }
+            const drill::TestRecord& t = w.entry->test;
+            text += LocalText(t.endedAt) + "  " + std::to_string(t.test) + " testas  " +
+                    std::string(drill::ModeName(t.mode)) + "  " +
+                    (t.completed ? "baigtas, pažymys " + (t.grade ? std::to_string(*t.grade) : std::string("?"))
+                                 : "nebaigtas, " + std::to_string(t.reachedPosition) + " iš 10") +
+                    "  " + w.entry->who.login + " (" + w.entry->who.fullName + ")\n";
+        }
+    }
+    if (const std::string error = outbox.LastError(); !error.empty()) text += "Paskutinė klaida: " + error + "\n";
+    if (!aside.empty()) {
+        text += "Atidėta, duomenų bazė atmetė: " + std::to_string(aside.size()) + " (" + outbox.RejectedPath() + ")\n";
+        for (const records::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason + "\n";
+    }
+    if (!waiting.empty() && DatabaseSetting(options).empty())
+        text += "Duomenų bazė nenustatyta: raktas „database“ arba --database.\n";
+    std::fputs(text.c_str(), out);
+    return 0;
+}
+
+}  // namespace app

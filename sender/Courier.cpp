@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sender/Courier.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sender {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The regular period, then the waits after one, two, … failed passes in a row (the last
+// repeats): the first tries come soon, for a server that was restarted, and then a server that
+// stays away costs a class a connection attempt every quarter of an hour.
+// clang-format off
+constexpr std::array<std::chrono::seconds, 6> kDelays{{
+    std::chrono::minutes(5),  // nothing failed
+    std::chrono::minutes(1), std::chrono::minutes(2), std::chrono::minutes(4), std::chrono::minutes(8),
+    std::chrono::minutes(15),
+}};
+// clang-format on
+
+}  // namespace
+
+std::chrono::seconds RetryDelay(int failures) {
+    return kDelays[static_cast<std::size_t>(std::clamp(failures, 0, static_cast<int>(kDelays.size()) - 1))];
+}
+
+Courier::Courier(Settings settings) : settings_(std::move(settings)) {
+    if (!settings_.delay) settings_.delay = [](int failures) { return RetryDelay(failures); };
+    settings_.options.cancel = &stop_;
+    thread_ = std::thread([this] { Run(); });
+}
+
+Courier::~Courier() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void Courier::Kick() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        kicked_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool Courier::WaitUntilIdle(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return !kicked_ && !busy_; });
+}
+
+int Courier::Passes() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return passes_;
+}
+
+Report Courier::LastReport() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return last_;
+}
+
+void Courier::Run() {
+    const records::Outbox outbox(settings_.outboxFolder);
+    int failures = 0;
+    std::string lastError;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const Clock::time_point next = Clock::now() + settings_.delay(failures);
+            changed_.wait_until(lock, next, [&] { return stop_ || kicked_ || Clock::now() >= next; });
+            if (stop_) return;
+            kicked_ = false;
+            busy_ = true;
+        }
+        const std::string conninfo = settings_.conninfo ? settings_.conninfo() : std::string();
+        Report report;
+        if (!conninfo.empty()) report = DeliverWaiting(outbox, conninfo, settings_.options);
+        if (stop_) return;
+        failures = report.error.empty() ? 0 : failures + 1;
+        // A failure is told once, and again when its reason changes; a delivery every time.
+        if (settings_.log && report.tried && (report.error.empty() || report.error != lastError))
+            settings_.log(Summary(report));
+        lastError = report.error;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            busy_ = false;
+            ++passes_;
+            last_ = report;
+        }
+        changed_.notify_all();
+    }
+}
+
+}  // namespace sender

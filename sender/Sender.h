@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Delivers the tests waiting in the outbox (records/Outbox.h) to the school's PostgreSQL
+// database, through libpq. Plain C++; it blocks its caller, for as long as the timeouts allow,
+// so the window runs it on a thread of its own (sender/Courier.h).
+//
+// Every test arrives exactly once:
+//   - one transaction carries all the tests waiting; each is added with
+//     INSERT … ON CONFLICT DO NOTHING on its id (and its problems on the id and the position),
+//     so a test the server already has is not added again;
+//   - a test's file is removed only after the server confirmed the COMMIT. A pass that fails
+//     anywhere before that leaves every file in place, and the next pass sends them again;
+//     a pass that dies after the COMMIT but before the removal sends them again too, and the
+//     server ignores them.
+// A test the server refuses on its own (a constraint, a value out of range) is rolled back to
+// its savepoint and set aside with the server's reason; the others go on. Any other error
+// ends the pass with nothing delivered: a refused connection, a timeout, a refused TLS name, a
+// wrong password, a missing privilege, a missing schema or one of another version.
+//
+// Every wait on the network is bounded: the connection by connect_timeout (5 s unless the
+// connection string, a service file or PGCONNECT_TIMEOUT sets one; 0 does not turn it off),
+// each statement by Options::statementTimeout, whatever the server does (a server stopped with
+// SIGSTOP never answers). Passwords are masked in every message.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "records/Outbox.h"
+
+namespace sender {
+
+// The schema version this program writes to (postgresql/schema.sql).
+inline constexpr int kSchemaVersion = 1;
+inline constexpr int kDefaultConnectTimeoutSeconds = 5;
+
+struct Options {
+    std::chrono::milliseconds statementTimeout{20000};
+    // How long to wait for another program of the user that is sending.
+    std::chrono::milliseconds lockTimeout{30000};
+    // Set from another thread to end a pass early, as a failure (the window closing).
+    const std::atomic<bool>* cancel = nullptr;
+    // For tests: run just before the COMMIT is sent, and just after the server confirmed it.
+    std::function<void()> beforeCommit;
+    std::function<void()> afterCommit;
+};
+
+struct Report {
+    bool tried = false;  // whether there was anything to send (else no connection was made)
+    int delivered = 0;   // tests the server now has from this pass
+    int setAside = 0;    // tests the server refused, set aside in this pass
+    int waiting = 0;     // tests still waiting after the pass
+    std::string error;   // why the pass failed, in Lithuanian, passwords masked; "" when it did not
+};
+
+// Sends what waits in `outbox` to the database `conninfo` (a libpq connection string). With
+// nothing waiting it connects to nothing and creates nothing. The error, if any, is kept as the
+// outbox's last error; a pass without one clears it.
+Report DeliverWaiting(const records::Outbox& outbox, const std::string& conninfo, const Options& options = {});
+
+// `text` with every password hidden: those the connection string gives (key=value or URI), and
+// any "password=…" or "user:…@" in the text itself.
+std::string MaskPasswords(std::string_view text, std::string_view conninfo);
+
+// The connection timeout in seconds that libpq would take from a connect_timeout value ("" when
+// none is set): the default for none, 0, a negative or an unreadable value.
+int ConnectTimeoutSeconds(std::string_view value);
+
+// One line on what a report means, for standard error and --send: "" when nothing was tried.
+std::string Summary(const Report& report);
+
+}  // namespace sender

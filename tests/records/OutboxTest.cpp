@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/Outbox.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <set>
+
+#include "RecordsSupport.h"
+#include "support/SampleTests.h"
+
+using records::Outbox;
+using records::OutboxEntry;
+using testing_support::SampleTest;
+
+namespace {
+
+void ExpectSameTest(const OutboxEntry& a, const OutboxEntry& b) {
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.who.host, b.who.host);
+    EXPECT_EQ(a.who.login, b.who.login);
+    EXPECT_EQ(a.who.fullName, b.who.fullName);
+    EXPECT_EQ(a.test.test, b.test.test);
+    EXPECT_EQ(a.test.mode, b.test.mode);
+    EXPECT_EQ(a.test.startedAt, b.test.startedAt);
+    EXPECT_EQ(a.test.endedAt, b.test.endedAt);
+    EXPECT_EQ(a.test.completed, b.test.completed);
+    EXPECT_EQ(a.test.reachedPosition, b.test.reachedPosition);
+    EXPECT_EQ(a.test.rightAnswers, b.test.rightAnswers);
+    EXPECT_EQ(a.test.grade, b.test.grade);
+    ASSERT_EQ(a.test.problems.size(), b.test.problems.size());
+    for (std::size_t i = 0; i < a.test.problems.size(); ++i) {
+        const drill::ProblemRecord &p = a.test.problems[i], &q = b.test.problems[i];
+        EXPECT_EQ(p.position, q.position);
+        EXPECT_EQ(p.problem, q.problem);
+        EXPECT_EQ(p.expectedAnswer, q.expectedAnswer);
+        EXPECT_EQ(p.checked, q.checked);
+        EXPECT_EQ(p.givenAnswer, q.givenAnswer);
+        EXPECT_EQ(p.right, q.right);
+        EXPECT_EQ(p.attempts, q.attempts);
+    }
+}
+
+// --- The file's text ------------------------------------------------------------------------
+
+TEST(OutboxText, KeepsEveryFieldAndAnyCharacterOfAnAnswer) {
+    for (const bool completed : {true, false}) {
+        OutboxEntry entry = SampleTest(4, completed, 3);
+        entry.who.fullName = "Ąžuolas\tTab \\ back\nline";
+        entry.test.problems[0].givenAnswer = "a\tb\\t\r\nc,\"d\" ";
+        entry.test.problems[1].problem = "\\";
+        std::string problem;
+        const std::optional<OutboxEntry> back = records::ParseOutboxText(records::OutboxText(entry), problem);
+        ASSERT_TRUE(back) << problem;
+        ExpectSameTest(*back, entry);
+    }
+}
+
+TEST(OutboxText, IsOneFieldALine) {
+    const OutboxEntry entry = SampleTest(1, false, 2);
+    const std::string text = records::OutboxText(entry);
+    EXPECT_EQ(text.rfind("radiksa-outbox 1\nid\t" + entry.id + "\nhost\tlab-07\nlogin\tona\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\ncompleted\t0\nreached_position\t2\nright_answers\t1\ngrade\t\nproblem\t1\t11\t10001\t1\t"
+                        "10001\t1\t1\nproblem\t2\t12\t10000\t0\t\t0\t1\nend\n"),
+              std::string::npos)
+        << text;
+}
+
+struct DamageCase {
+    const char* what;
+    std::string (*damage)(std::string);
+    bool newer;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class Damaged : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(Damaged, IsRefusedWithAReason) {
+    const std::string text = GetParam().damage(records::OutboxText(SampleTest(2)));
+    std::string problem;
+    bool newer = false;
+    EXPECT_FALSE(records::ParseOutboxText(text, problem, &newer)) << text;
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(newer, GetParam().newer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Damaged,
+    ::testing::Values(
+        DamageCase{"cut", [](std::string t) { return t.substr(0, t.size() / 2); }, false},
+        DamageCase{"no end line", [](std::string t) { return Replace(t, "end\n", ""); }, false},
+        DamageCase{"no final line feed", [](std::string t) { return t.substr(0, t.size() - 1); }, false},
+        DamageCase{"empty", [](std::string) { return std::string(); }, false},
+        DamageCase{"another file", [](std::string t) { return Replace(t, "radiksa-outbox", "radiksa-other"); }, false},
+        DamageCase{"a newer format", [](std::string t) { return Replace(t, "radiksa-outbox 1", "radiksa-outbox 2"); },
+                   true},
+        DamageCase{"a field twice", [](std::string t) { return Replace(t, "login\tona\n", "login\tona\nlogin\tx\n"); },
+                   false},
+        DamageCase{"a missing field", [](std::string t) { return Replace(t, "login\tona\n", ""); }, false},
+        DamageCase{"an unknown field", [](std::string t) { return Replace(t, "end\n", "colour\tred\nend\n"); }, false},
+        DamageCase{"a bad escape", [](std::string t) { return Replace(t, "login\tona", "login\to\\x"); }, false},
+        DamageCase{"a bad id", [](std::string t) { return Replace(t, "\nhost", "x\nhost"); }, false},
+        DamageCase{"a bad time", [](std::string t) { return Replace(t, "started_at\t", "started_at\t1"); }, false},
+        DamageCase{"a bad mode", [](std::string t) { return Replace(t, "Mokomės", "Mokomes"); }, false},
+        DamageCase{"a short problem line", [](std::string t) { return Replace(t, "\t1\t1\nproblem", "\t1\nproblem"); },
+                   false},
+        DamageCase{"a number with a sign", [](std::string t) { return Replace(t, "test\t", "test\t+"); }, false}));
+
+TEST(TestIds, AreRandomVersion4Uuids) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string id = records::NewTestId();
+        ASSERT_TRUE(records::IsTestId(id)) << id;
+        EXPECT_EQ(id[14], '4') << id;
+        EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 2000u);
+    EXPECT_FALSE(records::IsTestId("0E9C3F3A-0000-4000-8000-000000000000"));
+    EXPECT_FALSE(records::IsTestId("../../../../etc/passwd-000000000000000"));
+}
+
+TEST(OutboxFolder, FollowsTheXdgStateHome) {
+    EXPECT_EQ(records::OutboxFolderFor("/s", "/home/ona"), "/s/radiksa");
+    EXPECT_EQ(records::OutboxFolderFor(nullptr, "/home/ona"), "/home/ona/.local/state/radiksa");
+    EXPECT_EQ(records::OutboxFolderFor("relative", "/home/ona"), "/home/ona/.local/state/radiksa");
+    EXPECT_EQ(records::OutboxFolderFor("", ""), "");
+}
+
+// --- The folder ------------------------------------------------------------------------------
+
+std::vector<std::string> FilesUnder(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(folder)) return names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Outbox, ReadingCreatesNothing) {
+    TempDir dir;
+    const Outbox outbox(dir / "state/radiksa");
+    EXPECT_TRUE(outbox.Waiting().empty());
+    EXPECT_TRUE(outbox.SetAsideTests().empty());
+    EXPECT_EQ(outbox.LastError(), "");
+    outbox.ClearLastError();
+    outbox.TidyTemporaries(0);
+    EXPECT_TRUE(outbox.Remove({}).ok);
+    EXPECT_FALSE(std::filesystem::exists(dir / "state"));
+}
+
+TEST(Outbox, AddsPrivateFilesAndListsThemOldestFirst) {
+    TempDir dir;
+    const Outbox outbox(dir / "state/radiksa");
+    const OutboxEntry later = SampleTest(9), earlier = SampleTest(1, false, 4);
+    ASSERT_TRUE(outbox.Add(later).ok);
+    ASSERT_TRUE(outbox.Add(earlier).ok);
+    EXPECT_EQ(FilesUnder(dir / "state/radiksa"),
+              (std::vector<std::string>{"outbox", "outbox/" + std::min(later.id, earlier.id) + ".test",
+                                        "outbox/" + std::max(later.id, earlier.id) + ".test"}));
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "state/radiksa").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat((dir / "state/radiksa/outbox/" + later.id + ".test").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    ASSERT_EQ(waiting.size(), 2u);
+    ASSERT_TRUE(waiting[0].entry && waiting[1].entry);
+    ExpectSameTest(*waiting[0].entry, earlier);
+    ExpectSameTest(*waiting[1].entry, later);
+
+    ASSERT_TRUE(outbox.Remove({earlier.id}).ok);
+    ASSERT_EQ(outbox.Waiting().size(), 1u);
+    EXPECT_EQ(outbox.Waiting()[0].id, later.id);
+}
+
+TEST(Outbox, SetsARejectedTestAsideWithItsReason) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    const OutboxEntry kept = SampleTest(1), refused = SampleTest(2);
+    ASSERT_TRUE(outbox.Add(kept).ok);
+    ASSERT_TRUE(outbox.Add(refused).ok);
+    ASSERT_TRUE(outbox.SetAside(refused.id, "violates check constraint \"tests_test_check\"").ok);
+    ASSERT_EQ(outbox.Waiting().size(), 1u);
+    EXPECT_EQ(outbox.Waiting()[0].id, kept.id);
+    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].id, refused.id);
+    EXPECT_EQ(aside[0].reason, "violates check constraint \"tests_test_check\"");
+    EXPECT_EQ(ReadWhole(aside[0].path), records::OutboxText(refused));
+}
+
+TEST(Outbox, KeepsTheLastError) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    outbox.KeepLastError("connection refused");
+    outbox.KeepLastError("timeout");
+    EXPECT_EQ(outbox.LastError(), "timeout");
+    outbox.ClearLastError();
+    EXPECT_EQ(outbox.LastError(), "");
+}
+
+// A file that is not a test, or was damaged, is listed with the reason; a writer's temporary
+// file is never listed. Once old, a torn one is removed, and a whole one (its rename lost when
+// the system went down before the folder's sync) goes on waiting.
+TEST(Outbox, ListsADamagedFileAndSkipsTemporariesTillTheyAreTidied) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    ASSERT_TRUE(outbox.Add(SampleTest(1)).ok);
+    const std::string damaged = records::NewTestId();
+    const records::OutboxEntry whole = SampleTest(2);
+    WriteWhole(dir / "outbox/" + damaged + ".test", "radiksa-outbox 1\nid\t");
+    WriteWhole(dir / "outbox/.left-by-a-crash.test.tmp", "radiksa-outbox 1\n");
+    WriteWhole(dir / ("outbox/." + whole.id + ".test.tmp"), records::OutboxText(whole));
+    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].id, damaged);
+    EXPECT_FALSE(waiting[0].entry);
+    EXPECT_EQ(waiting[0].problem, "failas nebaigtas");
+    outbox.TidyTemporaries(3600);
+    EXPECT_TRUE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
+    EXPECT_EQ(outbox.Waiting().size(), 2u);
+    outbox.TidyTemporaries(-1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
+    const std::vector<records::WaitingTest> after = outbox.Waiting();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& w) { return w.id == whole.id && w.entry; }));
+}
+
+// Writers killed at random moments leave whole files or none: every file listed reads back.
+TEST(Outbox, AWriterKilledMidwayLeavesNoTornFile) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    OutboxEntry big = SampleTest(3);
+    big.test.problems[0].givenAnswer.assign(1 << 18, '1');  // a long paste: a write of many pieces
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                big.id = records::NewTestId();
+                outbox.Add(big);
+            }
+        }
+        usleep(static_cast<useconds_t>(4000 + round * 1500));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    EXPECT_FALSE(waiting.empty());
+    for (const records::WaitingTest& test : waiting) EXPECT_TRUE(test.entry) << test.id << ": " << test.problem;
+}
+
+TEST(Outbox, AFailedWriteIsToldAndLeavesNothing) {
+    TempDir dir;
+    WriteWhole(dir / "state", "a file where the folder should be");
+    const records::OutboxResult result = Outbox(dir / "state/radiksa").Add(SampleTest(1));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("state"), std::string::npos) << result.reason;
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sender against a real PostgreSQL (tests/support/PostgresServer.h): each fault of the
+// table, then the fault undone, checked by the exact set of test ids on the server; a row the
+// server refuses; two programs at once; crashes on either side of the COMMIT.
+
+#include "sender/Sender.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "support/PostgresServer.h"
+#include "support/SampleTests.h"
+
+using testing_support::PostgresServer;
+using testing_support::SampleTest;
+
+namespace {
+
+class Folder {
+public:
+    Folder() {
+        // On /dev/shm where there is one: the outbox syncs every file, which costs nothing there.
+        const std::string base =
+            access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+        std::string pattern = base + "/radiksa-sender-XXXXXX";
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp";
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::vector<std::string> Sorted(std::vector<std::string> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Short waits, so that a fault that times out costs the tests little.
+sender::Options Quick() {
+    sender::Options options;
+    options.statementTimeout = std::chrono::milliseconds(1500);
+    options.lockTimeout = std::chrono::seconds(20);
+    return options;
+}
+
+class Delivery : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(server.Running());
+        database = server.CleanDatabase();
+        conninfo = server.PupilConninfo(database);
+    }
+
+    // Adds `count` tests to the outbox; their ids, sorted.
+    std::vector<std::string> Queue(int count, const records::Outbox* into = nullptr) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) {
+            const records::OutboxEntry entry = SampleTest(i, i % 5 != 4, 1 + i % 9);
+            EXPECT_TRUE((into ? into : &outbox)->Add(entry).ok);
+            ids.push_back(entry.id);
+        }
+        return Sorted(ids);
+    }
+
+    std::vector<std::string> WaitingIds(const records::Outbox& box) const {
+        std::vector<std::string> ids;
+        for (const records::WaitingTest& test : box.Waiting()) ids.push_back(test.id);
+        return Sorted(ids);
+    }
+
+    // Every problem row of every test is there once: one per position presented.
+    void ExpectEveryProblemOnce() {
+        const auto rows =
+            server.Query(database,
+                         "SELECT count(*) = (SELECT coalesce(sum(reached_position), 0) FROM radiksa.tests)"
+                         " FROM radiksa.problems");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], "t");
+    }
+
+    PostgresServer& server = PostgresServer::Shared();
+    Folder folder;
+    records::Outbox outbox{folder / "radiksa"};
+    std::string database, conninfo;
+};
+
+// --- The fault table ------------------------------------------------------------------------
+
+struct Fault {
+    const char* name;
+    int tests;                                                 // queued before the fault
+    std::function<void(Delivery&, sender::Options&)> inflict;  // before the first try
+    std::function<void(Delivery&)> undo;                       // before the second
+    const char* error;                                         // a part of the first try's error
+    enum { kNone, kAll, kEither } serverHasAfterTheFault;      // what the first try left there
+    bool inChild = false;                                      // the first try runs in a process that dies
+};
+
+std::vector<Fault> Faults() {
+    const auto grant = [](Delivery& d) {
+        d.server.Query(d.database,
+                       "GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_at,"
+                       " completed, reached_position, right_answers, grade) ON radiksa.tests TO"
+                       " radiksa_pupil");
+    };
+    const auto tlsTo = [](Delivery& d, const std::string& host) {
+        d.conninfo = "host=" + host + " hostaddr=127.0.0.1 port=" + std::to_string(d.server.Port()) +
+                     " user=pupil password=pupil-secret dbname=" + d.database +
+                     " connect_timeout=3 sslmode=verify-full sslrootcert=" + d.server.CaFile();
+    };
+    return {
+        // 500 tests queue while the server is down, and all go once it is up.
+        {"ServerDownThenUp", 500, [](Delivery& d, sender::Options&) { d.server.Stop(); },
+         [](Delivery& d) { d.server.Start(); }, "nepavyko prisijungti prie duomenų bazės", Fault::kNone},
+        {"WrongPassword", 3,
+         [](Delivery& d, sender::Options&) { d.conninfo = d.server.PupilConninfo(d.database, "wrong-secret"); },
+         [](Delivery& d) { d.conninfo = d.server.PupilConninfo(d.database); }, "password authentication failed",
+         Fault::kNone},
+        {"InsertRevoked", 3,
+         [](Delivery& d, sender::Options&) {
+             d.server.Query(d.database, "REVOKE INSERT ON radiksa.tests FROM radiksa_pupil");
+         },
+         grant, "permission denied for table tests", Fault::kNone},
+        {"SchemaMissing", 3,
+         [](Delivery& d, sender::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "nėra Radiksos schemos", Fault::kNone},
+        // schema.sql of this version upgrades the old one.
+        {"SchemaOlder", 3,
+         [](Delivery& d, sender::Options&) {
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
+         },
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (1)",
+         Fault::kNone},
+        {"SchemaNewer", 3,
+         [](Delivery& d, sender::Options&) {
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2");
+         },
+         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 1"); },
+         "naujesnė nei šios programos (1)", Fault::kNone},
+        // The certificate names db.mokykla.test; the program asked for localhost.
+        {"TlsNameMismatch", 3, [=](Delivery& d, sender::Options&) { tlsTo(d, "localhost"); },
+         [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, "does not match host name \"localhost\"",
+         Fault::kNone},
+        {"KilledBetweenInsertAndCommit", 3,
+         [](Delivery& d, sender::Options& o) { o.beforeCommit = [&d] { d.server.TerminateSessionsOf("pupil"); }; },
+         [](Delivery&) {}, "nepavyko prisijungti prie duomenų bazės", Fault::kNone},
+        // The server stopped before the sender came: the connection times out.
+        {"ServerStoppedBeforeConnecting", 3,
+         [](Delivery& d, sender::Options&) {
+             d.conninfo += " connect_timeout=1";
+             d.server.Pause();
+         },
+         [](Delivery& d) { d.server.Resume(); }, "neatsakė per 1 s", Fault::kNone},
+        // The server stopped with the COMMIT on its way: the COMMIT times out. Whether the server
+        // commits once it goes on is its own affair; the tests go again, and arrive once.
+        {"ServerStoppedBeforeCommit", 3,
+         [](Delivery& d, sender::Options& o) {
+             o.statementTimeout = std::chrono::milliseconds(400);
+             o.beforeCommit = [&d] { d.server.Pause(); };
+         },
+         [](Delivery& d) { d.server.Resume(); }, "neatsakė per 1 s", Fault::kEither},
+        // The sender dies after the COMMIT, before it removes the files: it sends them again.
+        {"KilledAfterCommit", 3, [](Delivery&, sender::Options& o) { o.afterCommit = [] { raise(SIGKILL); }; },
+         [](Delivery&) {}, "", Fault::kAll, true},
+    };
+}
+
+class FaultTable : public Delivery, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultTable, KeepsTheTestsWaitingThenDeliversEachOnce) {
+    const Fault& fault = GetParam();
+    const std::vector<std::string> queued = Queue(fault.tests);
+    sender::Options options = Quick();
+    fault.inflict(*this, options);
+
+    if (fault.inChild) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sender::DeliverWaiting(outbox, conninfo, options);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    } else {
+        const sender::Report report = sender::DeliverWaiting(outbox, conninfo, options);
+        EXPECT_TRUE(report.tried);
+        EXPECT_NE(report.error.find(fault.error), std::string::npos) << report.error;
+        EXPECT_EQ(report.delivered, 0);
+        EXPECT_EQ(report.waiting, fault.tests);
+        EXPECT_EQ(outbox.LastError(), report.error);
+        EXPECT_EQ(report.error.find("secret"), std::string::npos) << report.error;
+    }
+    EXPECT_EQ(WaitingIds(outbox), queued);
+    fault.undo(*this);
+    if (fault.serverHasAfterTheFault == Fault::kNone) {
+        EXPECT_EQ(server.TestIds(database), std::vector<std::string>{});
+    } else if (fault.serverHasAfterTheFault == Fault::kAll) {
+        EXPECT_EQ(server.TestIds(database), queued);
+    }
+
+    const sender::Report again = sender::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(again.error, "");
+    EXPECT_EQ(again.delivered, fault.tests);
+    EXPECT_EQ(again.waiting, 0);
+    EXPECT_EQ(server.TestIds(database), queued);
+    ExpectEveryProblemOnce();
+    EXPECT_EQ(WaitingIds(outbox), std::vector<std::string>{});
+    EXPECT_EQ(outbox.LastError(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(Faults()),
+                         [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+// --- A row the server refuses ---------------------------------------------------------------
+
+TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
+    std::vector<std::string> good = Queue(2);
+    records::OutboxEntry noSuchTest = SampleTest(7), gradeWithoutEnd = SampleTest(8, false, 4);
+    noSuchTest.test.test = 4;
+    gradeWithoutEnd.test.grade = 5;
+    ASSERT_TRUE(outbox.Add(noSuchTest).ok);
+    ASSERT_TRUE(outbox.Add(gradeWithoutEnd).ok);
+    good.push_back(Queue(1)[0]);
+
+    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.delivered, 3);
+    EXPECT_EQ(report.setAside, 2);
+    EXPECT_EQ(report.waiting, 0);
+    EXPECT_EQ(server.TestIds(database), Sorted(good));
+    ExpectEveryProblemOnce();
+    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    ASSERT_EQ(aside.size(), 2u);
+    for (const records::SetAsideTest& test : aside) {
+        const bool first = test.id == noSuchTest.id;
+        EXPECT_TRUE(first || test.id == gradeWithoutEnd.id);
+        EXPECT_NE(test.reason.find("duomenų bazė atmetė: new row for relation \"tests\" violates check constraint"),
+                  std::string::npos)
+            << test.reason;
+        EXPECT_NE(test.reason.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << test.reason;
+    }
+}
+
+TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
+    const std::vector<std::string> good = Queue(1);
+    const std::string damaged = records::NewTestId();
+    std::filesystem::create_directories(folder / "radiksa/outbox");
+    FILE* file = std::fopen((folder / ("radiksa/outbox/" + damaged + ".test")).c_str(), "w");
+    std::fputs("radiksa-outbox 1\nid\t", file);
+    std::fclose(file);
+    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.setAside, 1);
+    EXPECT_EQ(server.TestIds(database), good);
+    ASSERT_EQ(outbox.SetAsideTests().size(), 1u);
+    EXPECT_EQ(outbox.SetAsideTests()[0].reason, "sugadintas failas: failas nebaigtas");
+}
+
+// --- Nothing waiting: no connection -------------------------------------------------------------
+
+TEST(NothingWaiting, ConnectsToNothingAndCreatesNothing) {
+    // A listener that counts who comes.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    Folder folder;
+    const records::Outbox outbox(folder / "state/radiksa");
+    const sender::Report report = sender::DeliverWaiting(
+        outbox, "host=127.0.0.1 port=" + std::to_string(ntohs(address.sin_port)) + " dbname=radiksa", Quick());
+    EXPECT_FALSE(report.tried);
+    EXPECT_EQ(sender::Summary(report), "");
+    EXPECT_LT(accept(listener, nullptr, nullptr), 0);
+    EXPECT_EQ(errno, EAGAIN);
+    EXPECT_FALSE(std::filesystem::exists(folder / "state"));
+    close(listener);
+}
+
+// --- Load and crashes ---------------------------------------------------------------------------
+
+// Two programs of one user send one outbox at once; and two with copies of it (no shared
+// lock), where only ON CONFLICT DO NOTHING keeps the tests single.
+TEST_F(Delivery, TwoProgramsAtOnceGiveNoDuplicates) {
+    const std::vector<std::string> queued = Queue(200);
+    const records::Outbox copy(folder / "copy");
+    std::filesystem::create_directories(folder / "copy");
+    std::filesystem::copy(folder / "radiksa/outbox", folder / "copy/outbox");
+    std::vector<pid_t> children;
+    for (const records::Outbox* box : std::vector<const records::Outbox*>{&outbox, &outbox, &copy}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const sender::Report report = sender::DeliverWaiting(*box, conninfo, Quick());
+            _exit(report.error.empty() && report.waiting == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(server.TestIds(database), queued);
+    ExpectEveryProblemOnce();
+    EXPECT_EQ(WaitingIds(outbox), std::vector<std::string>{});
+    EXPECT_EQ(WaitingIds(copy), std::vector<std::string>{});
+}
+
+// The program dies after a test went into the outbox and before it was sent: the next
+// program (or radiksa --send) sends it.
+TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
+    const records::OutboxEntry entry = SampleTest(3);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        outbox.Add(entry);
+        raise(SIGKILL);  // before any sender runs
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(WaitingIds(outbox), std::vector<std::string>{entry.id});
+    EXPECT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).delivered, 1);
+    EXPECT_EQ(server.TestIds(database), std::vector<std::string>{entry.id});
+}
+
+// --- What a teacher reads, and what a pupil cannot ------------------------------------------------
+
+TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
+    records::OutboxEntry finished = SampleTest(1), left = SampleTest(2, false, 4);
+    finished.test.problems[0].givenAnswer = "1'; DROP TABLE radiksa.tests; --";
+    ASSERT_TRUE(outbox.Add(finished).ok);
+    ASSERT_TRUE(outbox.Add(left).ok);
+    ASSERT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
+
+    std::vector<std::vector<std::string>> rows;
+    ASSERT_EQ(PostgresServer::Try(server.TeacherConninfo(database),
+                                  "SELECT test_id, host, login, full_name, test, mode, completed, right_answers,"
+                                  " problems_presented, grade, finished_at = started_at + interval '7 minutes'"
+                                  " FROM radiksa.test_results ORDER BY finished_at",
+                                  &rows),
+              "");
+    const auto grade = [](const records::OutboxEntry& e) {
+        return e.test.grade ? std::to_string(*e.test.grade) : "(null)";
+    };
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                        {finished.id, "lab-07", "ona", "Ona Onaitytė", "2", "Kontrolinis", "t",
+                         std::to_string(finished.test.rightAnswers), "10", grade(finished), "t"},
+                        {left.id, "lab-07", "ona", "Ona Onaitytė", "3", "Mokomės", "f", "3", "4", "(null)", "t"}}));
+    ASSERT_EQ(
+        PostgresServer::Try(server.TeacherConninfo(database),
+                            "SELECT position, problem, given_answer, expected_answer, \"right\", attempts, checked"
+                            " FROM radiksa.problem_results WHERE test_id = '" +
+                                left.id + "' ORDER BY position",
+                            &rows),
+        "");
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "10001", "10001", "t", "1", "t"},
+                                                           {"2", "101 + 11", "10000", "10000", "t", "1", "t"},
+                                                           {"3", "101 + 11", "10001", "10001", "t", "2", "t"},
+                                                           {"4", "101 + 11", "(null)", "10000", "f", "1", "f"}}));
+    EXPECT_EQ(server.Query(database, "SELECT given_answer FROM radiksa.problems WHERE test_id = '" + finished.id +
+                                         "' AND position = 1")[0][0],
+              finished.test.problems[0].givenAnswer);
+    EXPECT_EQ(server.Query(database, "SELECT DISTINCT received_by FROM radiksa.tests")[0][0], "pupil");
+
+    // The pupil's role adds and reads the version, nothing more.
+    for (const char* sql :
+         {"SELECT * FROM radiksa.tests", "SELECT * FROM radiksa.problems", "SELECT * FROM radiksa.test_results",
+          "SELECT * FROM radiksa.problem_results", "DELETE FROM radiksa.tests", "UPDATE radiksa.tests SET grade = 10",
+          "INSERT INTO radiksa.tests (test_id, received_by) VALUES (gen_random_uuid(), 'x')"})
+        EXPECT_NE(PostgresServer::Try(conninfo, sql).find("permission denied"), std::string::npos) << sql;
+    EXPECT_EQ(PostgresServer::Try(conninfo, "SELECT version FROM radiksa.schema_version"), "");
+    // The teacher's reads the views, and changes nothing.
+    for (const char* sql : {"DELETE FROM radiksa.tests", "SELECT * FROM radiksa.tests",
+                            "INSERT INTO radiksa.schema_version VALUES (false, 3)"})
+        EXPECT_NE(PostgresServer::Try(server.TeacherConninfo(database), sql).find("permission denied"),
+                  std::string::npos)
+            << sql;
+}
+
+TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
+    const std::vector<std::string> queued = Queue(2);
+    ASSERT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
+    std::string output;
+    EXPECT_EQ(server.RunSchema(database, &output), 0) << output;
+    EXPECT_EQ(server.TestIds(database), queued);
+    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "1");
+
+    server.Query(database, "UPDATE radiksa.schema_version SET version = 2");
+    EXPECT_NE(server.RunSchema(database, &output), 0);
+    EXPECT_NE(output.find("newer than this file (version 1)"), std::string::npos) << output;
+    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "2");
+}
+
+// --- The pure parts ---------------------------------------------------------------------------------
+
+struct MaskCase {
+    const char* text;
+    const char* conninfo;
+    const char* masked;
+};
+
+class Masking : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(Masking, HidesEveryPassword) {
+    EXPECT_EQ(sender::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Masking,
+                         ::testing::Values(
+                             // a password the connection string gives, wherever it shows
+                             MaskCase{"failed: s3cret!", "host=db password=s3cret!", "failed: ********"},
+                             MaskCase{"at postgresql://lab:pa%20ss@db/radiksa", "postgresql://lab:pa%20ss@db/radiksa",
+                                      "at postgresql://lab:********@db/radiksa"},
+                             MaskCase{"x", "postgresql://lab:pw@db/radiksa?sslmode=require", "x"},
+                             // key=value and URI forms in the text itself, quoted or not
+                             MaskCase{"host=db password=abc user=x", "", "host=db password=******** user=x"},
+                             MaskCase{"password = 'a b\\'c' user=x", "", "password = ******** user=x"},
+                             MaskCase{"postgresql://db/r?user=x&password=abc&sslmode=require", "",
+                                      "postgresql://db/r?user=x&password=********&sslmode=require"},
+                             MaskCase{"postgres://u:p@h", "", "postgres://u:********@h"},
+                             // nothing else is touched
+                             MaskCase{"password authentication failed for user \"pupil\"",
+                                      "password=", "password authentication failed for user \"pupil\""},
+                             MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
+                             MaskCase{"unterminated quoted string in connection info string", "password='x",
+                                      "unterminated quoted string in connection info string"}));
+
+TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
+    EXPECT_EQ(sender::ConnectTimeoutSeconds(""), 5);
+    EXPECT_EQ(sender::ConnectTimeoutSeconds("12"), 12);
+    EXPECT_EQ(sender::ConnectTimeoutSeconds("1"), 1);
+    EXPECT_EQ(sender::ConnectTimeoutSeconds("0"), 5);
+    EXPECT_EQ(sender::ConnectTimeoutSeconds("-3"), 5);
+    EXPECT_EQ(sender::ConnectTimeoutSeconds("x"), 5);
+}
+
+}  // namespace

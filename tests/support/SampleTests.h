@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Tests as the outbox keeps them, made up for the outbox's and the sender's tests and
+// benchmarks: finished ones with a grade, and ones left at a position.
+
+#include <string>
+
+#include "drill/TestRecord.h"
+#include "records/Outbox.h"
+
+namespace testing_support {
+
+// Test `number` of a made-up pupil: finished with a grade, or left after `reached` positions.
+inline records::OutboxEntry SampleTest(int number, bool completed = true, int reached = 10) {
+    records::OutboxEntry entry;
+    entry.id = records::NewTestId();
+    entry.who = {"lab-07", "ona", "Ona Onaitytė"};
+    drill::TestRecord& t = entry.test;
+    t.test = 1 + number % 3;
+    t.testName = std::to_string(t.test) + " testas";
+    t.mode = number % 2 ? drill::Mode::kControl : drill::Mode::kLearning;
+    t.startedAt = 1797000000 + number * 600;
+    t.endedAt = t.startedAt + 420;
+    t.completed = completed;
+    t.reachedPosition = completed ? 10 : reached;
+    for (int p = 1; p <= t.reachedPosition; ++p) {
+        drill::ProblemRecord problem;
+        problem.position = p;
+        problem.problem = t.test == 3 ? "101 + 11" : std::to_string(10 + p);
+        problem.expectedAnswer = "1000" + std::to_string(p % 2);
+        problem.checked = completed || p < t.reachedPosition;
+        problem.givenAnswer = problem.checked ? (p % 4 == 0 ? "111" : problem.expectedAnswer) : "";
+        problem.right = problem.checked && problem.givenAnswer == problem.expectedAnswer;
+        problem.attempts = p == 3 ? 2 : 1;
+        if (problem.right) ++t.rightAnswers;
+        t.problems.push_back(problem);
+    }
+    if (completed) t.grade = t.rightAnswers < 1 ? 1 : t.rightAnswers;
+    return entry;
+}
+
+}  // namespace testing_support

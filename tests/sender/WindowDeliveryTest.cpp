@@ -106,8 +106,8 @@ TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
     Click(form->BitBtn2);
     QTest::keyClicks(form->Edit1, QString::fromStdString(form->State().ExpectedAnswers[1]));
     Click(form->BitBtn5);
-    // The window closing now leaves this test; the window tells of it through the same seam.
-    delivery->TestEnded(drill::AbandonedTest(form->State(), drill::Mode::kLearning, true, 1797000200, 1797000300));
+    // The pupil closes the window now, and leaves this test.
+    form->close();
     ASSERT_TRUE(WaitForCourier());
 
     std::vector<std::vector<std::string>> rows;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -20,20 +19,18 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 struct Case {
-    std::vector<const char*> arguments;  // after the program's name
+    const char* arguments;  // after the program's name, split at spaces; '' is an empty argument
     std::optional<int> exitStatus;
     std::optional<QString> journal;
     QString firstLine;  // of stderr on a mistake, of stdout after --help or --version
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "radiksa";
-    for (const char* a : c.arguments) *os << " '" << a << "'";
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << "radiksa " << c.arguments; }
 
-QStringList Arguments(const std::vector<const char*>& arguments) {
+QStringList Arguments(const char* arguments) {
     QStringList list{QStringLiteral("radiksa")};
-    for (const char* a : arguments) list << QString::fromUtf8(a);
+    for (const QString& a : QString::fromUtf8(arguments).split(u' ', Qt::SkipEmptyParts))
+        list << (a == u"''"_s ? QString() : a);
     return list;
 }
 
@@ -49,68 +46,62 @@ TEST_P(CommandLineTest, Parses) {
     EXPECT_EQ(written.section(u'\n', 0, 0), c.firstLine) << written.toStdString();
     EXPECT_TRUE((c.exitStatus == 2 ? out : err).isEmpty());
     if (c.exitStatus == 2) {
-        EXPECT_TRUE(err.contains(QStringLiteral("\nNaudojimas: radiksa"))) << "no usage";
+        EXPECT_TRUE(err.contains(u"\nNaudojimas: radiksa"_s)) << "no usage";
     }
 }
 
-const QString kUsage = QStringLiteral("Naudojimas: radiksa [--journal FAILAS] [Qt parinktys]");
-const QString kVersion = QStringLiteral("radiksa 1.0.0");
-QString Mistake(const char* what) { return QStringLiteral("radiksa: ") + QString::fromUtf8(what); }
+const QString kUsage = u"Naudojimas: radiksa [--journal FAILAS] [Qt parinktys]"_s;
+const QString kVersion = u"radiksa 1.0.0"_s;
+const QString kJournal = u"j.csv"_s;
+QString Mistake(const char* what) { return u"radiksa: "_s + QString::fromUtf8(what); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, CommandLineTest,
-    ::testing::Values(Case{{}, {}, {}, {}}, Case{{"--journal", "j.csv"}, {}, QStringLiteral("j.csv"), {}},
-                      Case{{"--journal=j,1.csv"}, {}, QStringLiteral("j,1.csv"), {}},
-                      // Qt's options anywhere, each with its value, with one dash or two.
-                      Case{{"-platform", "offscreen", "--journal", "j.csv", "-style", "Fusion", "-reverse"},
-                           {},
-                           QStringLiteral("j.csv"),
-                           {}},
-                      Case{{"--platform", "offscreen", "--style=Fusion", "-stylesheet=a.qss", "--stylesheet", "b.qss",
-                            "-widgetcount", "-qwindowgeometry", "900x600", "-session", "s_1", "-qmljsdebugger=port:1",
-                            "-platformtheme", "gtk3", "-plugin", "evdevmouse", "-platformpluginpath", "/p"},
-                           {},
-                           {},
-                           {}},
-                      Case{{"-display", ":1", "-geometry", "900x600", "-title", "T", "-icon", "i.png", "-name", "n",
-                            "-visual", "0x21", "-nograb", "--dograb", "-sync", "-qwindowtitle", "T", "-qwindowicon",
-                            "i.png", "-testability"},
-                           {},
-                           {},
-                           {}},
-                      // A value is the next argument, whatever it looks like, as Qt takes it.
-                      Case{{"-style", "--journal", "-title", "extra"}, {}, {}, {}},
-                      Case{{"--journal", "--bogus"}, {}, QStringLiteral("--bogus"), {}},
-                      Case{{"--journal", "j.csv", "--"}, {}, QStringLiteral("j.csv"), {}}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Starts, CommandLineTest, ::testing::Values(
+    Case{"", {}, {}, {}},
+    Case{"--journal j.csv", {}, kJournal, {}},
+    Case{"--journal=j,1.csv", {}, u"j,1.csv"_s, {}},
+    // Qt's options anywhere, each with its value, with one dash or two.
+    Case{"-platform offscreen --journal j.csv -style Fusion -reverse", {}, kJournal, {}},
+    Case{"--platform offscreen --style=Fusion -stylesheet=a.qss --stylesheet b.qss -widgetcount "
+         "-qwindowgeometry 900x600 -session s_1 -qmljsdebugger=port:1 -platformtheme gtk3 -plugin evdevmouse "
+         "-platformpluginpath /p", {}, {}, {}},
+    Case{"-display :1 -geometry 900x600 -title T -icon i.png -name n -visual 0x21 -nograb --dograb -sync "
+         "-qwindowtitle T -qwindowicon i.png -testability", {}, {}, {}},
+    // A value is the next argument, whatever it looks like, as Qt takes it.
+    Case{"-style --journal -title extra", {}, {}, {}},
+    Case{"--journal --bogus", {}, u"--bogus"_s, {}},
+    Case{"--journal j.csv --", {}, kJournal, {}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    EndsAtOnce, CommandLineTest,
-    ::testing::Values(Case{{"--help"}, 0, {}, kUsage}, Case{{"-h", "-platform", "offscreen"}, 0, {}, kUsage},
-                      Case{{"--version"}, 0, {}, kVersion}, Case{{"-v"}, 0, {}, kVersion},
-                      Case{{"--version", "--help"}, 0, {}, kUsage}, Case{{"--journal", "j.csv", "-v"}, 0, QStringLiteral("j.csv"), kVersion}));
+INSTANTIATE_TEST_SUITE_P(EndsAtOnce, CommandLineTest, ::testing::Values(
+    Case{"--help", 0, {}, kUsage},
+    Case{"-h -platform offscreen", 0, {}, kUsage},
+    Case{"--version", 0, {}, kVersion},
+    Case{"-v", 0, {}, kVersion},
+    Case{"--version --help", 0, {}, kUsage},
+    Case{"--journal j.csv -v", 0, kJournal, kVersion}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Mistakes, CommandLineTest,
-    ::testing::Values(Case{{"-p"}, 2, {}, Mistake("nežinoma parinktis „-p“")},
-                      Case{{"-s", "Fusion"}, 2, {}, Mistake("nežinoma parinktis „-s“")},
-                      Case{{"-platformx", "offscreen"}, 2, {}, Mistake("nežinoma parinktis „-platformx“")},
-                      Case{{"-platform=offscreen"}, 2, {}, Mistake("nežinoma parinktis „-platform=offscreen“")},
-                      Case{{"---platform", "xcb"}, 2, {}, Mistake("nežinoma parinktis „---platform“")},
-                      Case{{"--bogus=1"}, 2, {}, Mistake("nežinoma parinktis „--bogus=1“")},
-                      Case{{"-journal", "j.csv"}, 2, {}, Mistake("nežinoma parinktis „-journal“")},
-                      Case{{"-hv"}, 2, {}, Mistake("nežinoma parinktis „-hv“")},
-                      // A mistake wins over --help.
-                      Case{{"--help", "-x"}, 2, {}, Mistake("nežinoma parinktis „-x“")},
-                      Case{{"extra"}, 2, {}, Mistake("nežinomas argumentas „extra“")},
-                      Case{{"-"}, 2, {}, Mistake("nežinomas argumentas „-“")},
-                      Case{{"--", "-v"}, 2, {}, Mistake("nežinomas argumentas „-v“")},
-                      Case{{"--journal", "j.csv", "extra"}, 2, {}, Mistake("nežinomas argumentas „extra“")},
-                      Case{{"--journal"}, 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
-                      Case{{"--journal", ""}, 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
-                      Case{{"--journal="}, 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
-                      Case{{"--help=yes"}, 2, {}, Mistake("parinktis --help reikšmės neturi")},
-                      Case{{"-reverse", "-platform"}, 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
-                      Case{{"--style"}, 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
+INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineTest, ::testing::Values(
+    Case{"-p", 2, {}, Mistake("nežinoma parinktis „-p“")},
+    Case{"-s Fusion", 2, {}, Mistake("nežinoma parinktis „-s“")},
+    Case{"-platformx offscreen", 2, {}, Mistake("nežinoma parinktis „-platformx“")},
+    Case{"-platform=offscreen", 2, {}, Mistake("nežinoma parinktis „-platform=offscreen“")},
+    Case{"---platform xcb", 2, {}, Mistake("nežinoma parinktis „---platform“")},
+    Case{"--bogus=1", 2, {}, Mistake("nežinoma parinktis „--bogus=1“")},
+    Case{"-journal j.csv", 2, {}, Mistake("nežinoma parinktis „-journal“")},
+    Case{"-hv", 2, {}, Mistake("nežinoma parinktis „-hv“")},
+    // A mistake wins over --help.
+    Case{"--help -x", 2, {}, Mistake("nežinoma parinktis „-x“")},
+    Case{"extra", 2, {}, Mistake("nežinomas argumentas „extra“")},
+    Case{"-", 2, {}, Mistake("nežinomas argumentas „-“")},
+    Case{"-- -v", 2, {}, Mistake("nežinomas argumentas „-v“")},
+    Case{"--journal j.csv extra", 2, {}, Mistake("nežinomas argumentas „extra“")},
+    Case{"--journal", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
+    Case{"--journal ''", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
+    Case{"--journal=", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
+    Case{"--help=yes", 2, {}, Mistake("parinktis --help reikšmės neturi")},
+    Case{"-reverse -platform", 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
+    Case{"--style", 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
+// clang-format on
 
 // --version in the GNU form: name and version, the copyright, the licence, no warranty.
 TEST(VersionTest, TellsTheCopyrightTheLicenceAndNoWarranty) {
@@ -119,8 +110,9 @@ TEST(VersionTest, TellsTheCopyrightTheLicenceAndNoWarranty) {
     const QStringList lines = out.trimmed().split(u'\n');
     ASSERT_EQ(lines.size(), 5) << out.toStdString();
     EXPECT_EQ(lines[0], kVersion);
-    EXPECT_EQ(lines[1], QStringLiteral("Copyright (C) 2026 Radiksa developers"));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija <https://"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[1], u"Copyright (C) 2026 Radiksa developers"_s);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija <https://")))
+        << lines[2].toStdString();
     EXPECT_TRUE(lines[4].contains(QStringLiteral("garantija neteikiama")));
 }
 
@@ -132,16 +124,16 @@ TEST(QtOptionsTest, QApplicationTakesEachWithItsValue) {
         const QString name = QString(option.name);
         const QString value = name == u"platform"_s ? QStringLiteral("offscreen")
                               : name == u"style"_s  ? QStringLiteral("Fusion")
-                                                     : QStringLiteral("/nonexistent/value");
+                                                    : QStringLiteral("/nonexistent/value");
         std::vector<QStringList> forms{{u'-' + name}, {u"--"_s + name}};
         if (option.takesValue)
             for (QStringList& form : forms) form << value;
         if (option.joinedValue) forms.push_back({u'-' + name + u'=' + value});
         for (const QStringList& form : forms) {
             SCOPED_TRACE(form.join(u' ').toStdString());
-            QStringList arguments = QStringList{QStringLiteral("radiksa"), QStringLiteral("-platform"),
-                                                QStringLiteral("offscreen")} +
-                                    form + QStringList{QStringLiteral("--journal"), QStringLiteral("j.csv")};
+            QStringList arguments =
+                QStringList{QStringLiteral("radiksa"), QStringLiteral("-platform"), QStringLiteral("offscreen")} +
+                form + QStringList{QStringLiteral("--journal"), QStringLiteral("j.csv")};
             QString out, err;
             const app::ParsedCommandLine parsed = app::ParseCommandLine(arguments, out, err);
             ASSERT_FALSE(parsed.exitStatus) << err.toStdString();

@@ -216,7 +216,10 @@ if ((clean_root)); then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends ./tmp/$deb >/dev/null
     dpkg-query -W -f '\${binary:Package}\n' | wc -l | sed 's/\$/ packages installed in the fresh root/'
-    if dpkg-query -W qt6-translations-l10n >/dev/null 2>&1; then echo 'qt6-translations-l10n came along' >&2; exit 1; fi"
+    if [ \"\$(dpkg-query -W -f='\${db:Status-Status}' qt6-translations-l10n 2>/dev/null)\" = installed ]; then
+      echo 'qt6-translations-l10n, only recommended, came along' >&2
+      exit 1
+    fi"
   in_root "$fresh_root" /tmp/first_frame.sh /usr/bin/radiksa -platform offscreen
   unmount_all
   echo "== The package, built with only its Build-Depends, in $out/clean-root/ ($((SECONDS - started)) s in all)"

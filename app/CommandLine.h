@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: radiksa [--journal FILE] [--database CONNINFO], --send,
-// --pending, --help, --version. It is read before any window or display is needed, so that
-// help, version, mistakes and the class's outbox are answered on the terminal alone.
+// The program's command line: radiksa [--journal FILE] [--database CONNINFO] [Qt's options],
+// --send, --pending, --help, --version. It is read before any window or display is needed, so
+// that help, version, mistakes and the class's outbox are answered on the terminal alone. Qt's
+// own options (-platform, -style, -reverse, ...) are let through untouched for QApplication,
+// which takes them out of the arguments when it is created.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
 namespace app {
 
@@ -29,5 +33,15 @@ struct ParsedCommandLine {
 // Parses the arguments (the program's name first); writes help and version to `out`,
 // mistakes and the usage to `err`.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err);
+
+// One of the options that QApplication takes (QGuiApplication, QApplication and Qt's X11
+// platform plugin). Qt accepts each with one dash or two.
+struct QtOption {
+    QLatin1StringView name;  // without the dash: "platform"
+    bool takesValue;         // the next argument is its value: -platform offscreen
+    bool joinedValue;        // also written -name=value: -style=Fusion
+    bool x11Only;            // taken only by the X11 (xcb) platform; others leave it for the program
+};
+std::span<const QtOption> QtOptions();
 
 }  // namespace app

@@ -41,7 +41,8 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The command line first, before anything needs a display.
+    // The command line first, before anything needs a display. Qt's own options (-platform,
+    // -style, ...) stay in argv, where QApplication finds them.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QString out, err;

@@ -2,124 +2,85 @@
 # SPDX-FileCopyrightText: 2026 Radiksa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Gives each source file of the project its two SPDX lines, the copyright and the licence, in
-# the file's own comment syntax: after a shebang line (and Python's coding line), after an XML
-# declaration, after the title line of a scdoc page, else at the very top; a blank line separates
-# them from what follows. A line the file already has (of any holder or licence) is not added
-# again, so a second run changes nothing.
+# Gives source files the project's two SPDX lines, the copyright and the licence, with
+# `reuse annotate` in the form of .reuse/templates/radiksa.jinja2: in the file's own comment
+# syntax, after a shebang line or an XML declaration, a blank line after them. reuse tells the
+# syntax by the file's name; a file it does not know is given the syntax of the file a template
+# makes (AppInfo.h.in: C) or, if it is a script or a file of the kind below, the hash comment.
+# Two kinds of file reuse cannot place the lines in, and this script does itself:
+#  - a scdoc page, whose title line must come first: the lines go after it, as "; ..." comments;
+#  - a Python script with a coding line, which must stay within the first two lines.
 #
-#   scripts/add-spdx-headers.sh                  every file git tracks or would track
-#   scripts/add-spdx-headers.sh FILE...          only these
-#   scripts/add-spdx-headers.sh --check [FILE...]  changes nothing: lists the files that lack
-#                                                a line, and fails if there is one
+#   scripts/add-spdx-headers.sh            every file that `reuse lint` finds without the lines
+#   scripts/add-spdx-headers.sh FILE...    these files, if they lack a line
 #
-# Files that cannot carry a comment (the pictures, the icons, the fuzz inputs, debian/changelog
-# and the like) are left alone: .reuse/dep5 gives their copyright and licence. `reuse lint`
-# checks the whole tree.
+# Files that cannot carry a comment (the pictures, the icons, the fuzz inputs, debian/changelog)
+# get their lines in .reuse/dep5. `reuse lint`, part of the test command, checks the whole tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 
 # REUSE-IgnoreStart
+holder="Radiksa developers"
+year=2026
+licence=GPL-3.0-or-later
 copyright_tag='SPDX-FileCopyrightText:'
 licence_tag='SPDX-License-Identifier:'
-copyright_line="$copyright_tag 2026 Radiksa developers"
-licence_line="$licence_tag GPL-3.0-or-later"
 # REUSE-IgnoreEnd
+annotate=(reuse annotate --template radiksa --copyright "$holder" --year "$year" --license "$licence")
 
-check=0
-if [[ ${1:-} == --check ]]; then
-  check=1
-  shift
-fi
-# The files: those named (as paths in the project), or every file git tracks or would track.
 files=()
-for path in "$@"; do files+=("$(realpath -m --relative-to="$root" "$path")"); done
-cd "$root"
-if ((${#files[@]} == 0)); then
-  mapfile -d '' -t files < <(git ls-files -z --cached --others --exclude-standard)
+if (($# > 0)); then
+  for path in "$@"; do files+=("$(realpath -m --relative-to="$root" "$path")"); done
+else
+  mapfile -t files < <(reuse lint | sed -n '/^# MISSING COPYRIGHT AND LICENSING INFORMATION/,/^# [A-Z]/s/^\* //p')
 fi
 
-# The comment syntax of a file: hash (# ...), slashes (// ...), html (<!-- ... -->),
-# scd (; ...), or nothing for a file that takes no comment.
-syntax() {
-  local path=$1 name=${1##*/}
-  case $path in
-    LICENSE | LICENSE.* | COPYING* | LICENSES/* | .reuse/* | *.license) return ;;
-    debian/changelog | debian/copyright | debian/source/*) return ;;
-    debian/rules | debian/control | debian/*.lintian-overrides | debian/*.install | debian/*.links | debian/*.docs)
-      echo hash; return ;;
-  esac
-  name=${name%.in}   # a template takes the syntax of the file it makes
-  case $name in
-    *.cpp | *.cc | *.cxx | *.c | *.h | *.hpp | *.hh) echo slashes ;;
-    CMakeLists.txt | *.cmake | *.sh | *.bash | *.py | *.awk | *.desktop | *.conf | *.yml | *.yaml | \
-      *.toml | .gitignore | .gitattributes | .clang-format | .clang-tidy | .editorconfig) echo hash ;;
-    *.md | *.xml) echo html ;;
-    *.scd) echo scd ;;
-    *) # A script without an extension (.ci/run): its shebang tells.
-      if head -c 2 "$path" | grep -q '^#!'; then echo hash; fi ;;
-  esac
+# The lines after the first `after` lines of a file, as "$comment SPDX-...".
+insert_after() {  # path, after, comment
+  local path=$1 after=$2 comment=$3 new
+  new=$(mktemp)
+  awk -v after="$after" -v c="$comment" -v copyright="$copyright_tag $year $holder" -v licence="$licence_tag $licence" '
+    NR == after + 1 { print c " " copyright; print c " " licence; if ($0 != "") print "" }
+    { print }
+    END { if (NR <= after) { print c " " copyright; print c " " licence } }' "$path" >"$new"
+  cat "$new" >"$path"  # in place, so that the file keeps its mode
+  rm -f "$new"
 }
 
-# How many lines stay above the SPDX lines.
-lines_before() {
-  local path=$1 syntax=$2 first
-  first=$(head -n 1 "$path")
-  case $syntax in
-    hash)
-      if [[ $first == '#!'* ]]; then
-        # Python reads its coding line only from the first two lines.
-        if [[ $path == *.py ]] && sed -n 2p "$path" | grep -qE '^[[:space:]]*#.*coding[:=]'; then
-          echo 2
-        else
-          echo 1
-        fi
-        return
-      fi ;;
-    html) [[ $first == '<?xml'* ]] && { echo 1; return; } ;;
-    scd) echo 1; return ;;  # the title line, RADIKSA(1), must come first
-  esac
-  echo 0
-}
-
-comment() {
-  case $1 in
-    hash) echo "# $2" ;;
-    slashes) echo "// $2" ;;
-    html) echo "<!-- $2 -->" ;;
-    scd) echo "; $2" ;;
-  esac
-}
-
-lacking=0
+status=0
 for path in "${files[@]}"; do
   [[ -f $path && ! -L $path ]] || continue
-  syntax=$(syntax "$path")
-  [[ -n $syntax ]] || continue
   top=$(head -n 20 "$path")
-  add=()
-  grep -qF "$copyright_tag" <<<"$top" || add+=("$(comment "$syntax" "$copyright_line")")
-  grep -qF "$licence_tag" <<<"$top" || add+=("$(comment "$syntax" "$licence_line")")
-  ((${#add[@]} > 0)) || continue
-  lacking=$((lacking + 1))
-  if ((check)); then
-    echo "$path"
+  if grep -qF "$copyright_tag" <<<"$top" && grep -qF "$licence_tag" <<<"$top"; then continue; fi
+  name=${path##*/}
+  case $name in
+    *.scd)
+      insert_after "$path" 1 ";"
+      echo "added SPDX lines after the title line: $path"
+      continue
+      ;;
+    *.py)
+      if sed -n 1,2p "$path" | grep -qE '^[[:space:]]*#.*coding[:=]'; then
+        insert_after "$path" 2 "#"
+        echo "added SPDX lines after the coding line: $path"
+        continue
+      fi
+      ;;
+  esac
+  style=()
+  case $name in
+    *.h.in | *.cpp.in) style=(--style c) ;;
+    *.desktop | *.desktop.in | *.conf | *.lintian-overrides | control) style=(--style python) ;;
+    *)
+      if [[ $name != *.* ]] && head -c 2 "$path" | grep -q '^#!'; then style=(--style python); fi
+      ;;
+  esac
+  if ! "${annotate[@]}" "${style[@]}" "$path" >/dev/null 2>&1; then
+    echo "cannot tell the comment syntax of $path: give it its lines by hand, or in .reuse/dep5" >&2
+    status=1
     continue
   fi
-  before=$(lines_before "$path" "$syntax")
-  new=$(mktemp)
-  awk -v before="$before" -v block="$(printf '%s\n' "${add[@]}")" '
-    function put() { print block; done = 1 }
-    NR == before + 1 { put(); if ($0 != "") print "" }
-    { print }
-    END { if (!done) put() }' "$path" >"$new"
-  # Written in place, so that the file keeps its mode.
-  cat "$new" >"$path"
-  rm -f "$new"
   echo "added SPDX lines: $path"
 done
-
-if ((check && lacking > 0)); then
-  echo "$lacking file(s) lack SPDX lines; scripts/add-spdx-headers.sh adds them" >&2
-  exit 1
-fi
+exit "$status"

@@ -5,68 +5,102 @@
 # Installs the Debian 12 packages that are missing, with sudo when not run as root:
 #
 #   scripts/install-deps.sh run    what building and running the program needs (run.sh)
-#   scripts/install-deps.sh test   that and everything the tests, the fuzz targets, the
-#                                  benchmarks and the start-up profile need (the default)
+#   scripts/install-deps.sh test   that, what the tests need, and what only the test command,
+#                                  the benchmarks and the start-up profile need (the default)
 #
-# (scripts/package.sh installs the packaging tools itself.)
+# The packages that building, testing and running need come from debian/control, the one list
+# of them: its Build-Depends (those marked <!nocheck> only for `test`, as a package build under
+# the nocheck profile leaves them out), and the package's Depends and Recommends. Below are only
+# the packages that the package build does not need. (scripts/package.sh installs the packaging
+# tools itself: debhelper is left out here.)
 set -euo pipefail
-
+root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-test}
 
-run=(
-  # building: the compiler, CMake with Ninja (the scripts' generator) and make (CMake's own),
-  # Qt (its print support comes with qt6-base-dev)
-  g++ cmake ninja-build make qt6-base-dev
-  libpq-dev  # libpq, which sends the results to a school's PostgreSQL
-  # the manual pages
-  scdoc
-  # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's
-  # Lithuanian translation, which the program loads at start
-  fonts-liberation qt6-translations-l10n
-)
-
-test=(
-  # the tests (GoogleTest) and the benchmarks (Google Benchmark)
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # headless runs
-  xvfb xauth
-  # the C++ files' formatting (check-format.sh)
-  clang-format
-  # the fuzz targets (tests/fuzz/): clang and its libFuzzer and sanitizer runtimes
-  clang-14 libclang-rt-14-dev
-  # the install tree's check: the validators of the desktop entry and the metainfo, file for
-  # the icons, mandoc for the manual pages
-  desktop-file-utils appstream file mandoc
-  # the results sheet saved as PDF, read back as text
-  poppler-utils
-  postgresql openssl  # the sender's tests: a PostgreSQL server of their own, with a test CA for TLS
-  # the end-to-end run: a private D-Bus session and accessibility bus, the tree read over
-  # AT-SPI, a screen reader, real key and mouse events, the Lithuanian letters on the keyboard,
-  # screenshots
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xdotool x11-xserver-utils imagemagick
-  # the benchmarks (bench/): start-up under Xvfb in a session bus (both above), the start-up
-  # profile's instruction counts
-  valgrind
-)
+# The packages that a field of debian/control names, one a line, with the build profiles given
+# as active (a space-separated list): the first of alternatives, without versions, architectures
+# or :any; an entry whose <profile> restrictions the active profiles do not meet is left out,
+# and so are substitution variables and debhelper-compat (a virtual package of debhelper's).
+control_packages() {  # field, active profiles
+    awk -v field="$1" -v profiles=" $2 " '
+        function wanted(entry,    groups, n, i, terms, m, j, term, ok) {
+            if (entry !~ /</) return 1
+            n = split(entry, groups, "<")
+            for (i = 2; i <= n; i++) {  # any one group whose every term holds
+                sub(/>.*/, "", groups[i])
+                m = split(groups[i], terms, " ")
+                ok = 1
+                for (j = 1; j <= m; j++) {
+                    term = terms[j]
+                    if (term ~ /^!/) ok = ok && index(profiles, " " substr(term, 2) " ") == 0
+                    else ok = ok && index(profiles, " " term " ") > 0
+                }
+                if (ok) return 1
+            }
+            return 0
+        }
+        /^#/ { next }
+        /^[^ \t]/ {
+            inside = tolower($0) ~ "^" tolower(field) ":"
+            sub(/^[^:]*:/, "")
+        }
+        inside { text = text " " $0 }
+        END {
+            n = split(text, entries, ",")
+            for (i = 1; i <= n; i++) {
+                entry = entries[i]
+                sub(/\|.*/, "", entry)
+                if (!wanted(entry)) continue
+                gsub(/\([^)]*\)|\[[^]]*\]|<[^>]*>|:[a-z]+/, "", entry)
+                gsub(/[ \t]/, "", entry)
+                if (entry != "" && entry !~ /^\$\{/ && entry != "debhelper-compat") print entry
+            }
+        }' "$root/debian/control"
+}
 
 case $mode in
-  run) packages=("${run[@]}") ;;
-  test) packages=("${run[@]}" "${test[@]}") ;;
-  *)
-    echo "usage: $0 [run|test]" >&2
-    exit 2
-    ;;
+    run) profiles=nocheck ;;
+    test) profiles= ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
 esac
+
+packages=(
+    # what Debian takes for granted in Build-Depends: the compiler, make, dpkg-dev
+    build-essential
+)
+for field in Build-Depends Build-Depends-Arch Build-Depends-Indep Depends Recommends; do
+    mapfile -t -O "${#packages[@]}" packages < <(control_packages "$field" "$profiles")
+done
+
+if [[ $mode == test ]]; then
+    packages+=(
+        # the C++ files' formatting (check-format.sh) and the licence check (reuse lint)
+        clang-format reuse
+        # the fuzz targets (tests/fuzz/): clang and its libFuzzer and sanitizer runtimes
+        clang-14 libclang-rt-14-dev
+        # the end-to-end tests: a private X server, a private D-Bus session and accessibility
+        # bus, the tree read over AT-SPI, a screen reader, real key and mouse events, the
+        # Lithuanian letters on the keyboard, screenshots
+        xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xdotool x11-xserver-utils imagemagick
+        # the benchmarks (bench/): Google Benchmark, and the start-up profile's instruction counts
+        libbenchmark-dev valgrind
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade) holds the lock for a while at most.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo[@]}" "${apt[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

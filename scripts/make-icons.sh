@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes the program's desktop icons, which are committed in assets/icons/:
-#   assets/icons/hicolor/scalable/apps/lt.radiksa.Radiksa.svg   the icon as outlines
-#   assets/icons/hicolor/NxN/apps/lt.radiksa.Radiksa.png        N = 16 22 24 32 48 64 128 256
+#   assets/icons/hicolor/scalable/apps/lt.radiksa.radiksa.svg   the icon as outlines
+#   assets/icons/hicolor/NxN/apps/lt.radiksa.radiksa.png        N = 16 22 24 32 48 64 128 256
 # The design is the window icon's (assets/icon.png, made by make-assets.sh): a white "0" and
 # "1" in Liberation Mono Bold on a teal ground, the em 21/32 of the side, each digit centred
 # in its text box and moved 7/32 to the left and 8/32 to the right. Here the two glyphs are
@@ -16,7 +16,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$here/.." && pwd)/assets/icons/hicolor
-app_id=lt.radiksa.Radiksa
+app_id=lt.radiksa.radiksa
 font=/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf
 python=/usr/bin/python3   # Debian's, which has python3-fonttools
 sizes=(16 22 24 32 48 64 128 256)

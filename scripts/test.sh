@@ -5,6 +5,7 @@
 # Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
 #
 #   formatting        every C++ file as .clang-format says
+#   licences          every file's copyright and licence stated (reuse lint)
 #   build, tests      the whole suite in build/
 #   sanitizers        the whole suite again, built with AddressSanitizer,
 #                     UndefinedBehaviorSanitizer and checked std:: indexing, in build-asan/;
@@ -58,6 +59,18 @@ fuzz() {
 
 echo "== Formatting"
 timed formatting "$root/scripts/check-format.sh"
+
+# Every file states its copyright and licence (scripts/add-spdx-headers.sh adds the lines).
+licences() {
+    local out
+    if ! out=$(reuse --root "$root" lint 2>&1); then
+        echo "$out"
+        return 1
+    fi
+    tail -n 1 <<<"$out"
+}
+echo "== Licences"
+timed licences licences
 
 echo "== Build"
 timed build "$root/scripts/build.sh" "$root/build"

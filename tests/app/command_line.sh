@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Radiksa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The command line, answered without a window: --help and --version print and succeed, and a
-# mistake prints what is wrong and the usage, and fails; --pending and --send read the class's
-# outbox (a file written here by hand, in its documented format) and send nowhere or to a port
-# where nothing listens. No display is given, so a program that tried to open its window here
-# would fail instead.
+# The command line, answered without a window: --help and --version print and succeed, also
+# among Qt's options, and a mistake prints what is wrong and the usage, and fails; --pending and
+# --send read the class's outbox (a file written here by hand, in its documented format) and
+# send nowhere or to a port where nothing listens. No display is given, so a program that tried
+# to open its window here would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
 set -uo pipefail
@@ -26,22 +26,29 @@ run() {  # expected-status, arguments...: runs the program, leaves stdout and st
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for help in --help -h; do
-    run 0 "$help"
+for help in --help -h "-platform xcb -style Fusion --help"; do
+    # shellcheck disable=SC2086  # the words of the arguments
+    run 0 $help
     [[ $out == *"Naudojimas: radiksa [--journal FAILAS]"* && $out == *"--journal FAILAS"* && $out == *"--version"* ]] \
         || fail "radiksa $help does not print the usage and the options: $out"
     [[ -z $err ]] || fail "radiksa $help writes to stderr: $err"
 done
 
+# GNU's form: the name and the version, the copyright, the licence with no warranty.
 for option in --version -v; do
     run 0 "$option"
-    [[ $out == "radiksa $version" ]] || fail "radiksa $option prints '$out', not 'radiksa $version'"
+    [[ $(head -n 1 <<<"$out") == "radiksa $version" ]] || fail "radiksa $option prints '$out', not 'radiksa $version' first"
+    [[ $(sed -n 2p <<<"$out") == "Copyright (C) "[0-9]*" Radiksa developers" && $out == *"GPLv3+"* &&
+        $out == *"garantija neteikiama"* ]] || fail "radiksa $option tells no copyright, licence or warranty: $out"
 done
 
 # Mistakes: each names what is wrong, then gives the usage; nothing on stdout.
 declare -A mistakes=(
     [--bogus]="nežinoma parinktis „--bogus“"
     [-x]="nežinoma parinktis „-x“"
+    [-p]="nežinoma parinktis „-p“"
+    ["-platformx offscreen"]="nežinoma parinktis „-platformx“"
+    [-platform]="parinkčiai -platform reikia reikšmės"
     [extra]="nežinomas argumentas „extra“"
     [--journal]="parinkčiai --journal reikia failo vardo"
     [--database]="parinkčiai --database reikia jungties eilutės"

@@ -61,11 +61,12 @@ for key in 'Name' 'Name\[lt\]' 'Comment\[lt\]'; do
 done
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-# validate checks the file; validate-tree also that its desktop entry is installed beside it.
-for command in "validate --no-net $metainfo" "validate-tree --no-net $prefix"; do
+# validate checks the file, even for its pedantic hints; validate-tree also that its desktop entry
+# is installed beside it.
+for command in "validate --pedantic --no-net $metainfo" "validate-tree --pedantic --no-net $prefix"; do
   echo "appstreamcli $command:"
   # shellcheck disable=SC2086  # the words of the command
-  if ! out=$(appstreamcli $command 2>&1) || grep -qE '^\s*[EWI]: ' <<<"$out"; then
+  if ! out=$(appstreamcli $command 2>&1) || grep -qE '^\s*[EWIP]: ' <<<"$out"; then
     fail "appstreamcli $command: $out"
   fi
   sed 's/^/  /' <<<"$out" | grep -v '^\s*$'
@@ -83,6 +84,25 @@ done
 svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
 [[ ! -f $svg ]] || file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "$svg is not an SVG"
 
+# The screens of school labs, 1366 x 768 and 1280 x 800, meet every display_length the metainfo
+# requires (a side not named is the shorter one).
+requirements=$(sed -n '/<requires>/,/<\/requires>/p' "$metainfo" | grep '<display_length' || true)
+[[ -n $requirements ]] || fail "the metainfo requires no display_length"
+for screen in 1366x768 1280x800; do
+  long=${screen%x*} short=${screen#*x}
+  while IFS= read -r requirement; do
+    [[ $requirement =~ compare=\"([a-z]+)\" ]] && compare=${BASH_REMATCH[1]} || compare=ge
+    [[ $requirement =~ side=\"([a-z]+)\" ]] && side=${BASH_REMATCH[1]} || side=shortest
+    [[ $requirement =~ \>([0-9]+)\< ]] && length=${BASH_REMATCH[1]} || length=0
+    [[ $side == longest ]] && have=$long || have=$short
+    case $compare in
+      ge) ((have >= length)) ;;
+      gt) ((have > length)) ;;
+      *) false ;;
+    esac || fail "a $screen screen does not meet the metainfo's requirement: $requirement"
+  done <<<"$requirements"
+done
+
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
   fail "the metainfo's project licence is not GPL-3.0-or-later"
 release_date=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" "$metainfo")
@@ -95,6 +115,10 @@ bin=$prefix/bin/radiksa
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --help 2>&1) || fail "radiksa --help failed: $help"
 options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u || true)
 [[ -n $options ]] || fail "radiksa --help names no option: $help"
+# Qt's options, as the command line's table of them names them.
+qt_options=$(sed -n '/kQtOptions\[\] = {/,/^};/p' "$source_dir/app/CommandLine.cpp" | grep -oE '\{"[a-z]+"' | tr -d '{"')
+[[ -n $qt_options ]] || fail "no table of Qt's options in app/CommandLine.cpp"
+declare -A see_also=([share/man/man1/radiksa.1]="SEE ALSO" [share/man/lt/man1/radiksa.1]="TAIP PAT ŽR.")
 for page in share/man/man1/radiksa.1 share/man/lt/man1/radiksa.1; do
   file=$prefix/$page
   [[ -f $file ]] || continue
@@ -109,6 +133,14 @@ for page in share/man/man1/radiksa.1 share/man/lt/man1/radiksa.1; do
   for option in $options; do
     grep -qF -- "\\fB$option\\fR" "$file" || fail "$page does not describe $option (which radiksa --help names)"
   done
+  for option in $qt_options; do
+    grep -qF -- "\\fB-$option" "$file" || fail "$page does not name Qt's option -$option"
+  done
+  # The configuration's places and the environment that changes the window.
+  for name in XDG_CONFIG_HOME XDG_CONFIG_DIRS QT_SCALE_FACTOR QT_QPA_PLATFORM; do
+    grep -qF "$name" "$file" || fail "$page does not tell $name"
+  done
+  grep -qx "\.SH ${see_also[$page]}" "$file" || fail "$page has no ${see_also[$page]} section"
   grep -qF "share/doc/radiksa/copyright" "$file" || fail "$page does not say where the licence is"
 done
 lt_page=$prefix/share/man/lt/man1/radiksa.1

@@ -23,10 +23,10 @@ enum class Effect {
 // One of the program's own options: --name, and -letter if it has one.
 struct OwnOption {
     QLatin1StringView name;
-    QLatin1StringView letter;       // empty: none
-    QLatin1StringView valueName;    // the value's name in the usage and the help; empty: a switch
-    QLatin1StringView valueWanted;  // what a refusal says the option needs: "failo vardo"
-    const char* help;               // its lines in --help (UTF-8), the first one beside its name
+    QLatin1StringView letter;     // empty: none
+    QLatin1StringView valueName;  // the value's name in the usage and the help; empty: a switch
+    const char* valueWanted;      // what a refusal says the option needs (UTF-8): "failo vardo"
+    const char* help;             // its lines in --help (UTF-8), the first one beside its name
     Effect effect;
     // Puts a start option's value (a switch's empty one) into the options; a switch ignores it.
     void (*apply)(StartOptions& options, const QString& value);
@@ -37,13 +37,37 @@ constexpr OwnOption kOwnOptions[] = {
     {"journal"_L1,
      {},
      "FAILAS"_L1,
-     "failo vardo"_L1,
-     "po kiekvieno baigto testo jo uždavinius įrašyti į žurnalą FAILAS\n"
-     "(CSV); „~/“ pradžioje – namų aplankas, „%u“ – naudotojo vardas.\n"
-     "Žurnalą galima įjungti ir raktu „journal“ faile\n"
-     "~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf.",
+     "failo vardo",
+     "kiekvieno testo, ir nebaigto, uždavinius įrašyti\n"
+     "į žurnalą FAILAS (CSV); „~/“ pradžioje – namų\n"
+     "aplankas, „%u“ – naudotojo vardas.",
      Effect::Start,
      [](StartOptions& options, const QString& value) { options.journal = value; }},
+    {"database"_L1,
+     {},
+     "JUNGTIS"_L1,
+     "jungties eilutės",
+     "kiekvieno testo rezultatus nusiųsti į mokyklos\n"
+     "PostgreSQL duomenų bazę; JUNGTIS – libpq jungties\n"
+     "eilutė, pvz. „service=radiksa“ arba\n"
+     "„postgresql://radiksa@db.mokykla.lan/radiksa“.",
+     Effect::Start,
+     [](StartOptions& options, const QString& value) { options.database = value; }},
+    {"send"_L1,
+     {},
+     {},
+     {},
+     "nusiųsti laukiančius rezultatus ir baigti; išeities\n"
+     "kodas 0, kai nieko nebelaukia, 1 – kai dar laukia",
+     Effect::Start,
+     [](StartOptions& options, const QString&) { options.send = true; }},
+    {"pending"_L1,
+     {},
+     {},
+     {},
+     "išvardyti laukiančius rezultatus su paskutine klaida",
+     Effect::Start,
+     [](StartOptions& options, const QString&) { options.pending = true; }},
     {"help"_L1, "h"_L1, {}, {}, "parodyti šį aprašą ir baigti", Effect::Help, nullptr},
     {"version"_L1, "v"_L1, {}, {}, "parodyti programos versiją bei licenciją ir baigti", Effect::Version, nullptr},
 };
@@ -82,11 +106,23 @@ QString OptionLabel(const OwnOption& option) {
     return label;
 }
 
+// The usage line, broken before 80 columns with the options aligned.
 QString Usage() {
-    QString usage = u"Naudojimas: radiksa"_s;
+    const QString head = u"Naudojimas: radiksa"_s;
+    QStringList words;
     for (const OwnOption& option : kOwnOptions)
-        if (option.effect == Effect::Start) usage += u" ["_s + OptionLabel(option) + u']';
-    return usage + u" [Qt parinktys]\n"_s;
+        if (option.effect == Effect::Start) words << u"["_s + OptionLabel(option) + u']';
+    words << u"[Qt parinktys]"_s;
+    QString usage = head, line = head;
+    for (const QString& word : words) {
+        if (line.size() + 1 + word.size() > 79) {
+            usage += u'\n' + QString(head.size(), u' ');
+            line = QString(head.size(), u' ');
+        }
+        usage += u' ' + word;
+        line += u' ' + word;
+    }
+    return usage + u'\n';
 }
 
 QString HelpText() {
@@ -188,7 +224,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
             } else {
                 if (!value && i + 1 < arguments.size()) value = arguments[++i];
                 if (!value || value->isEmpty())
-                    return refuse(u"parinkčiai %1 reikia %2"_s.arg(written, option->valueWanted));
+                    return refuse(u"parinkčiai %1 reikia %2"_s.arg(written, QString::fromUtf8(option->valueWanted)));
             }
             switch (option->effect) {
                 case Effect::Help: help = true; break;

@@ -50,7 +50,8 @@ TEST_P(CommandLineTest, Parses) {
     }
 }
 
-const QString kUsage = u"Naudojimas: radiksa [--journal FAILAS] [Qt parinktys]"_s;
+// The usage's first line.
+const QString kUsage = u"Naudojimas: radiksa [--journal FAILAS] [--database JUNGTIS] [--send]"_s;
 const QString kVersion = u"radiksa 1.0.0"_s;
 const QString kJournal = u"j.csv"_s;
 QString Mistake(const char* what) { return u"radiksa: "_s + QString::fromUtf8(what); }

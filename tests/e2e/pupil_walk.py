@@ -625,13 +625,17 @@ class Program:
             run(["xdotool", "mousemove", "--sync", "0", "0"])
         previous = None
         deadline = time.monotonic() + WAIT_S
+        shots = 0
         while True:
             run(["import", "-window", self.window_id, "-define", "png:exclude-chunks=date,time", path])
+            shots += 1
             with open(path, "rb") as shot:
                 data = shot.read()
             if data == previous:
                 return path
-            check(time.monotonic() < deadline, "the window did not stop changing")
+            # On a busy machine one shot can take several seconds: a window that never settles
+            # changes over a few shots, not only over the time.
+            check(time.monotonic() < deadline or shots < 5, f"the window did not stop changing ({shots} shots)")
             previous = data
             time.sleep(0.2)
 

@@ -14,15 +14,17 @@
 //     anywhere before that leaves every file in place, and the next pass sends them again;
 //     a pass that dies after the COMMIT but before the removal sends them again too, and the
 //     server ignores them.
-// A test the server refuses on its own (a constraint, a value out of range) is rolled back to
-// its savepoint and set aside with the server's reason; the others go on. Any other error
-// ends the pass with nothing delivered: a refused connection, a timeout, a refused TLS name, a
-// wrong password, a missing privilege, a missing schema or one of another version.
+// The statements go in one pipeline (one round trip for the whole queue), prepared once per
+// connection. A test the server refuses on its own (a constraint, a value out of range) makes
+// that transaction roll back; it is set aside with the server's reason, and the others go again
+// in a new one. Any other error ends the pass with nothing delivered: a refused connection, a
+// timeout, a refused TLS name, a wrong password, a missing privilege, a missing schema or one of
+// another version.
 //
 // Every wait on the network is bounded: the connection by connect_timeout (5 s unless the
 // connection string, a service file or PGCONNECT_TIMEOUT sets one; 0 does not turn it off),
-// each statement by Options::statementTimeout, whatever the server does (a server stopped with
-// SIGSTOP never answers). Passwords are masked in every message.
+// and every later wait by Options::statementTimeout without a byte moving, whatever the server
+// does (a server stopped with SIGSTOP never answers). Passwords are masked in every message.
 
 #include <atomic>
 #include <chrono>

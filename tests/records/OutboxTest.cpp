@@ -239,26 +239,35 @@ TEST(Outbox, ListsADamagedFileAndSkipsTemporariesTillTheyAreTidied) {
 }
 
 // Writers killed at random moments leave whole files or none: every file listed reads back.
+// Each writer tells of every file it finished, and is killed some time after its first, in
+// the middle of a later one or between two.
 TEST(Outbox, AWriterKilledMidwayLeavesNoTornFile) {
     TempDir dir;
     const Outbox outbox(dir.path());
     OutboxEntry big = SampleTest(3);
     big.test.problems[0].givenAnswer.assign(1 << 18, '1');  // a long paste: a write of many pieces
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 10; ++round) {
+        int finished[2];
+        ASSERT_EQ(pipe(finished), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(finished[0]);
             for (;;) {
                 big.id = records::NewTestId();
-                outbox.Add(big);
+                if (outbox.Add(big).ok && write(finished[1], "+", 1) != 1) _exit(1);
             }
         }
-        usleep(static_cast<useconds_t>(4000 + round * 1500));
+        close(finished[1]);
+        char first = 0;
+        ASSERT_EQ(read(finished[0], &first, 1), 1);
+        usleep(static_cast<useconds_t>(round * 997 % 5000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(finished[0]);
     }
     const std::vector<records::WaitingTest> waiting = outbox.Waiting();
-    EXPECT_FALSE(waiting.empty());
+    EXPECT_GE(waiting.size(), 10u);
     for (const records::WaitingTest& test : waiting) EXPECT_TRUE(test.entry) << test.id << ": " << test.problem;
 }
 

@@ -13,16 +13,19 @@
 # The window is driven by clicks at the controls' places and by typing, which the program takes
 # in the order they come, so the test needs no view into the window.
 #
-# Usage: journal_round_trip.sh PROGRAM      (needs xvfb-run, xauth and xdotool)
+# Usage: journal_round_trip.sh PROGRAM      (needs xvfb-run, xauth, dbus-run-session and xdotool)
 #
 # Run by the tests (the built program) and by the Debian package's autopkgtest (the installed one).
 set -uo pipefail
 program=$1
 
-# A private X server, with this script again inside it.
+# A private X server and a private D-Bus session bus, as a desktop has them, with this script
+# again inside them. (Run as root, dbus-daemon says that it may not raise its limit of open
+# files, which does not matter here.)
 if [[ -z ${RADIKSA_JOURNAL_ROUND_TRIP_X:-} ]]; then
-    exec env -u DISPLAY -u WAYLAND_DISPLAY RADIKSA_JOURNAL_ROUND_TRIP_X=1 \
-        xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS RADIKSA_JOURNAL_ROUND_TRIP_X=1 \
+        xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- "$0" "$@" \
+        2> >(grep -v 'org.freedesktop.DBus.Error.AccessDenied: Failed to set fd limit' >&2)
 fi
 
 work=$(mktemp -d)
@@ -52,7 +55,7 @@ journal=$home/zurnalai/$login.csv
 env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
     XDG_RUNTIME_DIR="$work/run" "$program" >"$work/log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Radiksa$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Radiksa$' | head -n 1)
 [[ -n $window ]] || fail "no window of the program within 30 s"
 xdotool windowfocus --sync "$window"
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/JournalSetting.h"
+#include "records/DateTime.h"
 #include "records/Outbox.h"
 
 namespace app {
@@ -19,14 +20,6 @@ std::string FolderOr(const std::string& folder) {
 void Say(std::FILE* to, const std::string& line) {
     std::fputs(("radiksa: " + line + "\n").c_str(), to);
     std::fflush(to);
-}
-
-std::string LocalText(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
 }
 
 }  // namespace
@@ -105,8 +98,8 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
-            text += LocalText(t.endedAt) + "  " + std::to_string(t.test) + " testas  " +
-                    std::string(drill::ModeName(t.mode)) + "  " +
+            text += records::TimeText(t.endedAt, records::TimeForm::kSheet) + "  " + std::to_string(t.test) +
+                    " testas  " + std::string(drill::ModeName(t.mode)) + "  " +
                     (t.completed ? "baigtas, pažymys " + (t.grade ? std::to_string(*t.grade) : std::string("?"))
                                  : "nebaigtas, " + std::to_string(t.reachedPosition) + " iš 10") +
                     "  " + w.entry->who.login + " (" + w.entry->who.fullName + ")\n";

@@ -17,6 +17,7 @@
 
 #include "records/Csv.h"
 #include "records/DateTime.h"
+#include "records/FileWrites.h"
 
 namespace records {
 
@@ -96,20 +97,6 @@ std::int64_t CompleteEndOfFile(int fd, off_t size) {
     if (!ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) { scan.Feed(data, n); }))
         return -1;
     return static_cast<std::int64_t>(scan.CompleteEnd());
-}
-
-// 0, or the errno of the write that failed.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <map>
 
 #include "records/DateTime.h"
+#include "records/FileWrites.h"
 #include "records/PupilIdentity.h"
 
 namespace records {
@@ -111,18 +112,6 @@ int SyncFolder(const std::string& path) {
     const int error = fsync(fd) == 0 ? 0 : errno;
     close(fd);
     return error;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
 }
 
 enum class Sync { kNothing, kFile, kFileAndFolder };

@@ -623,13 +623,16 @@ class Program:
             run(["xdotool", "mousemove", "--sync", "0", "0"])
         previous = None
         deadline = time.monotonic() + WAIT_S
+        shots = 0
         while True:
             run(["import", "-window", self.window_id, "-define", "png:exclude-chunks=date,time", path])
+            shots += 1
             with open(path, "rb") as shot:
                 data = shot.read()
             if data == previous:
                 return path
-            check(time.monotonic() < deadline, "the window did not stop changing")
+            # One shot takes seconds on a busy machine: a few are allowed whatever the time.
+            check(time.monotonic() < deadline or shots < 4, "the window did not stop changing")
             previous = data
             time.sleep(0.2)
 

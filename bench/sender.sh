@@ -10,7 +10,7 @@
 #      as it ends (a connection and a transaction each): a figure for sizing a school's server.
 # Builds bench_sender first, into build/ or the folder given as $1, unless BENCH_SENDER names
 # one. The server is ended by its process id.
-#   TESTS=N ROUNDS=N PROGRAMS=N SECONDS=N   the sizes (default 1000, 5, 30, 10)
+#   TESTS=N ROUNDS=N PROGRAMS=N DURATION=N   the sizes (default 1000, 5, 30, 10 seconds)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
@@ -59,7 +59,7 @@ echo "== The sender against PostgreSQL $("$bin/postgres" --version | awk '{print
      "($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
 status=0
 "$BENCH_SENDER" queue "${TESTS:-1000}" "${ROUNDS:-5}" "$conninfo" || status=1
-"$BENCH_SENDER" programs "${PROGRAMS:-30}" "${SECONDS:-10}" "$conninfo" || status=1
+"$BENCH_SENDER" programs "${PROGRAMS:-30}" "${DURATION:-10}" "$conninfo" || status=1
 echo "tests on the server: $("${psql[@]}" -d radiksa -tA -c 'SELECT count(*) FROM radiksa.tests')," \
      "problems: $("${psql[@]}" -d radiksa -tA -c 'SELECT count(*) FROM radiksa.problems')"
 exit $status

@@ -378,6 +378,8 @@ std::vector<WaitingTest> Outbox::Waiting() const {
     return waiting;
 }
 
+std::vector<std::string> Outbox::WaitingIds() const { return IdsIn(OutboxPath(), kSuffix); }
+
 OutboxResult Outbox::Remove(const std::vector<std::string>& ids) const {
     for (const std::string& id : ids) {
         const std::string path = OutboxPath() + "/" + id + std::string(kSuffix);

@@ -112,6 +112,8 @@ public:
 
     // The tests waiting, oldest first (by their end, then by id).
     std::vector<WaitingTest> Waiting() const;
+    // Their ids alone, sorted, without reading the files.
+    std::vector<std::string> WaitingIds() const;
 
     // Removes the files of these tests, then syncs the folder.
     OutboxResult Remove(const std::vector<std::string>& ids) const;

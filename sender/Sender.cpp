@@ -541,12 +541,9 @@ std::string MaskPasswords(std::string_view text, std::string_view conninfo) {
 
 Report DeliverWaiting(const records::Outbox& outbox, const std::string& conninfo, const Options& options) {
     Report report;
-    const auto waitingNow = [&] {
-        int count = 0;
-        for (const records::WaitingTest& test : outbox.Waiting()) count += test.entry || test.newer ? 1 : 0;
-        return count;
-    };
-    if (outbox.Waiting().empty()) return report;  // nothing to do, and nothing created
+    // Counted by the files' names: a damaged file is set aside before the count that ends a pass.
+    const auto waitingNow = [&] { return static_cast<int>(outbox.WaitingIds().size()); };
+    if (outbox.WaitingIds().empty()) return report;  // nothing to do, and nothing created
     report.tried = true;
     const auto finish = [&](std::string error) {
         report.error = MaskPasswords(error, conninfo);

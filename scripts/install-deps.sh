@@ -17,6 +17,7 @@ run=(
   # building: the compiler, CMake with Ninja (the scripts' generator) and make (CMake's own),
   # Qt (its print support comes with qt6-base-dev)
   g++ cmake ninja-build make qt6-base-dev
+  qt6-tools-dev qt6-l10n-tools  # the translations: lupdate, lrelease and their CMake functions
   # the manual pages
   scdoc
   # running: the fonts the window asks for by name (with the Lithuanian letters) and Qt's

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: radiksa [--journal FILE], --help, --version. It is read before
+// The program's command line: radiksa [--journal FILE] [--language lt|en], --help, --version. It is read before
 // any window or display is needed, so that help, version and mistakes are answered on the
 // terminal alone.
 
@@ -13,7 +13,8 @@
 namespace app {
 
 struct StartOptions {
-    std::optional<QString> journal;  // --journal FILE, as given
+    std::optional<QString> journal;   // --journal FILE, as given
+    std::optional<QString> language;  // --language lt|en
 };
 
 struct ParsedCommandLine {

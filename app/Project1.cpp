@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-    app::LoadTranslations(application, app::RunLanguage());
+    app::LoadTranslations(application, app::RunLanguage(app::LanguageOverride(command.options.language)));
     // The journal's setting is read when a test is finished, not at start-up.
     TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); }});
     // The end of the session closes the window as its close box does, then ends the event loop,

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include "i18n/Language.h"
@@ -19,6 +20,13 @@ std::string RunLanguage(const QString& override) {
     if (system.language() != QLocale::C)
         for (const QString& tag : system.uiLanguages()) desktop.push_back(tag.toStdString());
     return i18n::ChooseLanguage(desktop, override.toStdString());
+}
+
+QString LanguageOverride(const std::optional<QString>& commandLine) {
+    if (commandLine) return *commandLine;
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("radiksa"),
+                             QStringLiteral("radiksa"));
+    return settings.value(QStringLiteral("language")).toString();
 }
 
 QTranslator* LoadQtTranslation(QCoreApplication& application) {

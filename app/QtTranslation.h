@@ -6,6 +6,7 @@
 // print and save dialogs) and the default locale.
 
 #include <QString>
+#include <optional>
 #include <string>
 
 class QCoreApplication;
@@ -17,6 +18,10 @@ namespace app {
 // else the first of the desktop's languages with a translation, else Lithuanian. The C and
 // POSIX locales name no language.
 std::string RunLanguage(const QString& override = QString());
+
+// The override of the desktop's language: --language, else the key "language" of
+// radiksa/radiksa.conf (read as the journal's key is); empty when neither names one.
+QString LanguageOverride(const std::optional<QString>& commandLine);
 
 // Loads Qt's Lithuanian translation into the application and makes Lithuanian the default
 // locale. Returns the installed translator, owned by the application, or nullptr when the

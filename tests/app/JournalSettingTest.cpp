@@ -77,8 +77,10 @@ TEST_P(JournalSetting, IsTakenInItsOrder) {
         ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
         conf.write(QByteArray("journal=") + c.usersFile + "\n");
     }
-    const std::string journal = JournalPathStartedWith(root.filePath(QStringLiteral("user")),
-                                                       root.filePath(QStringLiteral("system")), {c.commandLine});
+    app::StartOptions options;
+    options.journal = c.commandLine;
+    const std::string journal =
+        JournalPathStartedWith(root.filePath(QStringLiteral("user")), root.filePath(QStringLiteral("system")), options);
     EXPECT_EQ(journal, c.journal);
 }
 

@@ -26,7 +26,8 @@ trap 'rm -rf "$work"' EXIT
 
 for help in --help -h; do
     run 0 "$help"
-    [[ $out == *"Naudojimas: radiksa [--journal FAILAS]"* && $out == *"--journal FAILAS"* && $out == *"--version"* ]] \
+    [[ $out == *"Naudojimas: radiksa [--journal FAILAS] [--language KALBA]"* && $out == *"--journal FAILAS"* &&
+       $out == *"--language KALBA"* && $out == *"--version"* ]] \
         || fail "radiksa $help does not print the usage and the options: $out"
     [[ -z $err ]] || fail "radiksa $help writes to stderr: $err"
 done
@@ -42,6 +43,8 @@ declare -A mistakes=(
     [-x]="nežinoma parinktis „-x“"
     [extra]="nežinomas argumentas „extra“"
     [--journal]="parinkčiai --journal reikia failo vardo"
+    [--language]="parinkčiai --language reikia kalbos: lt arba en"
+    ["--language de"]="nežinoma kalba „de“: galima lt arba en"
 )
 for arguments in "${!mistakes[@]}"; do
     run 2 $arguments

@@ -14,10 +14,15 @@
 namespace app {
 
 std::string RunLanguage(const QString& override) {
+    // The messages' locale, as gettext takes it: the C and POSIX locales name no language, and
+    // then the list of languages (LANGUAGE) counts for nothing either.
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LANG");
+    const QString name = messages.section(u'.', 0, 0).section(u'@', 0, 0);
     std::vector<std::string> desktop;
     const QLocale system = QLocale::system();
-    // Qt gives the C locale's language list as English; it names none.
-    if (system.language() != QLocale::C)
+    if (!name.isEmpty() && name != u"C" && name != u"POSIX" && system.language() != QLocale::C)
         for (const QString& tag : system.uiLanguages()) desktop.push_back(tag.toStdString());
     return i18n::ChooseLanguage(desktop, override.toStdString());
 }

@@ -16,7 +16,8 @@ namespace app {
 
 // The language the run shows (i18n::ChooseLanguage): the override (lt, en) if one is given,
 // else the first of the desktop's languages with a translation, else Lithuanian. The C and
-// POSIX locales name no language.
+// POSIX locales (also C.UTF-8), and no locale at all, name no language: then LANGUAGE counts
+// for nothing, as for gettext.
 std::string RunLanguage(const QString& override = QString());
 
 // The override of the desktop's language: --language, else the key "language" of

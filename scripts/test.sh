@@ -6,12 +6,17 @@
 #
 #   formatting        every C++ file as .clang-format says
 #   licences          every file's copyright and licence stated (reuse lint)
-#   build, tests      the whole suite in build/
-#   sanitizers        the whole suite again, built with AddressSanitizer,
-#                     UndefinedBehaviorSanitizer and checked std:: indexing, in build-asan/;
-#                     LeakSanitizer checks at the exit of every test process
+#   build, tests      the program as it ships, in build/, and the tests of it whole: the
+#                     end-to-end runs, the command line, the install tree, the sender against a
+#                     PostgreSQL of its own
+#   sanitizers        the program built with AddressSanitizer, UndefinedBehaviorSanitizer and
+#                     checked std:: indexing, in build-asan/, with the unit and widget tests
+#                     and the rest of the suite; LeakSanitizer checks at the exit of every test
+#                     process
 #   fuzz targets      each libFuzzer target for a short run, in build-fuzz/
 #
+# Each test runs in one of the two builds: the unit and widget tests under the sanitizers, the
+# pupil's walk and the sender in the plain build (scripts/build.sh builds every test in one).
 # The suite of build/ runs while build-asan/ is built, and the fuzz targets while the suite of
 # build-asan/ runs: the end-to-end test and the widget tests wait on the X server, the screen
 # reader and their timers much of the time, which leaves a core to the other. Each part prints
@@ -73,7 +78,7 @@ echo "== Licences"
 timed licences licences
 
 echo "== Build"
-timed build "$root/scripts/build.sh" "$root/build"
+timed build "$root/scripts/build.sh" "$root/build" -DRADIKSA_UNIT_TESTS=OFF
 
 echo "== Build with sanitizers, and beside it the tests of the build"
 mkdir -p "$root/build-asan"

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-    app::LoadQtTranslation(application);
+    app::LoadTranslations(application, app::RunLanguage());
     // The settings are read when a test ends, not at start-up; the school's database, if any,
     // is first tried after the first frame.
     app::ResultsDelivery delivery(command.options);

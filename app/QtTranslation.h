@@ -2,17 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Qt's own texts in Lithuanian, whatever the user's locale: the answer field's context menu
-// and the standard dialogs (print, save) speak the language of the rest of the window.
+// The language of a run: the program's texts, Qt's own (the answer field's context menu, the
+// print and save dialogs) and the default locale.
+
+#include <QString>
+#include <string>
 
 class QCoreApplication;
 class QTranslator;
 
 namespace app {
 
+// The language the run shows (i18n::ChooseLanguage): the override (lt, en) if one is given,
+// else the first of the desktop's languages with a translation, else Lithuanian. The C and
+// POSIX locales name no language.
+std::string RunLanguage(const QString& override = QString());
+
 // Loads Qt's Lithuanian translation into the application and makes Lithuanian the default
 // locale. Returns the installed translator, owned by the application, or nullptr when the
 // translation is not installed and Qt's texts stay in English.
 QTranslator* LoadQtTranslation(QCoreApplication& application);
+
+// Sets up language (lt, en): for Lithuanian, the source language, Qt's Lithuanian texts
+// (LoadQtTranslation); for another, the program's translation built into it
+// (:/i18n/radiksa_<language>.qm) and that language's default locale, with Qt's own English texts
+// for English. Returns the program's translator, owned by the application, or nullptr for
+// Lithuanian.
+QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "window/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,14 +12,15 @@ namespace window {
 
 std::optional<QString> ModalFileDialogs::PdfFileName(QWidget* parent, const QString& suggested) {
     const QString chosen =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Išsaugoti PDF"), suggested, QStringLiteral("PDF (*.pdf)"));
+        QFileDialog::getSaveFileName(parent, QCoreApplication::translate("window::ModalFileDialogs", "Išsaugoti PDF"),
+                                     suggested, QStringLiteral("PDF (*.pdf)"));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }
 
 bool ModalFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Spausdinti rezultatus"));
+    dialog.setWindowTitle(QCoreApplication::translate("window::ModalFileDialogs", "Spausdinti rezultatus"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -183,16 +183,15 @@ void TForm1::CreateControls() {
 
     // Panel1 and its controls come here in the stacking order (MakeWorkingPanel).
 
-    BitBtn5 = MakeButton(this, "BitBtn5", QStringLiteral("&Tikrinti"), window::Glyph::DoubleTick, {272, 312, 105, 33});
-    BitBtn6 = MakeButton(this, "BitBtn6", QStringLiteral("&Kartoti"), window::Glyph::Retry, {136, 312, 113, 33});
-    BitBtn6->setToolTip(QStringLiteral("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"));
-    BitBtn7 = MakeButton(this, "BitBtn7", QStringLiteral("&Spręsiu kitą"), window::Glyph::Forward, {400, 312, 113, 33});
-    BitBtn8 = MakeButton(this, "BitBtn8", QStringLiteral("&Baigti"), window::Glyph::Door, {576, 448, 105, 41});
+    BitBtn5 = MakeButton(this, "BitBtn5", tr("&Tikrinti"), window::Glyph::DoubleTick, {272, 312, 105, 33});
+    BitBtn6 = MakeButton(this, "BitBtn6", tr("&Kartoti"), window::Glyph::Retry, {136, 312, 113, 33});
+    BitBtn6->setToolTip(tr("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais"));
+    BitBtn7 = MakeButton(this, "BitBtn7", tr("&Spręsiu kitą"), window::Glyph::Forward, {400, 312, 113, 33});
+    BitBtn8 = MakeButton(this, "BitBtn8", tr("&Baigti"), window::Glyph::Door, {576, 448, 105, 41});
 
     // StringGrid1 comes here in the stacking order (MakeResultsGrid).
 
-    RadioGroup1 = new window::RadioGroup(QStringLiteral("Rėžimas"),
-                                         {QStringLiteral("Mokomės"), QStringLiteral("Kontrolinis")}, this);
+    RadioGroup1 = new window::RadioGroup(tr("Rėžimas"), {tr("Mokomės"), tr("Kontrolinis")}, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(40, 0, 97, 57);
 
@@ -217,7 +216,7 @@ void TForm1::MakeWorkingPanel() {
     panel->setGeometry(48, 144, 561, 161);
     panel->setFont(PixelFont(kSans, 19));
     SetBackground(panel, Qt::white);
-    panel->setAccessibleName(QStringLiteral("Sprendžiamas uždavinys"));
+    panel->setAccessibleName(tr("Sprendžiamas uždavinys"));
     panel->stackUnder(BitBtn5);  // above the start buttons, below the buttons of a problem
 
     Label2.Set(MakeLabel(panel, "Label2", 96, 64, 5, 24));
@@ -225,7 +224,7 @@ void TForm1::MakeWorkingPanel() {
     auto* label4 = MakeLabel(panel, "Label4", 128, 24, 172, 24);
     Label4.Set(label4);
     // Its stored size fits the text: it is not measured.
-    label4->setText(QStringLiteral("Teisingas atsakymas"));
+    label4->setText(tr("Teisingas atsakymas"));
     auto* label6 = MakeLabel(panel, "Label6", 16, 96, 4, 18);
     Label6.Set(label6);
     auto* label7 = MakeLabel(panel, "Label7", 8, 120, 5, 24);
@@ -240,11 +239,11 @@ void TForm1::MakeWorkingPanel() {
     // The answer field keeps the toolkit's usual limit: a field holding a
     // megabyte takes most of a second to lay out on every keystroke.
     edit1->setMaxLength(32767);
-    edit1->setAccessibleName(QStringLiteral("Atsakymas"));
+    edit1->setAccessibleName(tr("Atsakymas"));
     auto* edit2 = MakeEdit(panel, "Edit2", {304, 16, 225, 32});
     Edit2.Set(edit2);
     edit2->setEnabled(false);  // it only displays the correct answer
-    edit2->setAccessibleName(QStringLiteral("Teisingas atsakymas"));
+    edit2->setAccessibleName(tr("Teisingas atsakymas"));
     for (QLineEdit* edit : {edit1, edit2}) edit->installEventFilter(this);
     connect(edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     SetTabOrder();
@@ -260,7 +259,7 @@ void TForm1::MakeResultsGrid() {
     grid->setGeometry(32, 112, 609, 281);
     const int columnWidths[drill::kGridColumns] = {64, 102, 105, 123, 85, 117};
     for (int c = 0; c < drill::kGridColumns; ++c) grid->setColumnWidth(c, columnWidths[c]);
-    grid->setAccessibleName(QStringLiteral("Rezultatai"));
+    grid->setAccessibleName(tr("Rezultatai"));
     grid->stackUnder(RadioGroup1);  // above the buttons, below the mode selector
     grid->installEventFilter(this);
     AttachResultsMenu(grid);
@@ -289,7 +288,7 @@ void TForm1::ApplyColours() {
 // beside an edit field does not name it by itself, and a panel has no caption to read. (The
 // controls made on first use are named as they are made: Edit1 "Atsakymas", Edit2 "Teisingas
 // atsakymas", StringGrid1 "Rezultatai", Panel1 "Sprendžiamas uždavinys".)
-void TForm1::NameForScreenReaders() { Panel2->setAccessibleName(QStringLiteral("Pagrindo laipsnių lentelė")); }
+void TForm1::NameForScreenReaders() { Panel2->setAccessibleName(tr("Pagrindo laipsnių lentelė")); }
 
 // The tab order of the controls made so far; each control made on first use sets it again.
 void TForm1::SetTabOrder() {

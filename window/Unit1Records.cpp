@@ -48,20 +48,18 @@ void TForm1::CreateResultsMenu() {
         addAction(action);  // on the window for the shortcuts; on the grid as it is made
         return action;
     };
-    CopyResultsAction = make(QStringLiteral("Kopijuoti"), QKeySequence(QStringLiteral("Ctrl+C")), &TForm1::CopyResults);
-    PrintResultsAction =
-        make(QStringLiteral("Spausdinti…"), QKeySequence(QStringLiteral("Ctrl+P")), &TForm1::PrintResults);
-    SaveResultsPdfAction =
-        make(QStringLiteral("Išsaugoti PDF…"), QKeySequence(QStringLiteral("Ctrl+S")), &TForm1::SaveResultsPdf);
+    CopyResultsAction = make(tr("Kopijuoti"), QKeySequence(QStringLiteral("Ctrl+C")), &TForm1::CopyResults);
+    PrintResultsAction = make(tr("Spausdinti…"), QKeySequence(QStringLiteral("Ctrl+P")), &TForm1::PrintResults);
+    SaveResultsPdfAction = make(tr("Išsaugoti PDF…"), QKeySequence(QStringLiteral("Ctrl+S")), &TForm1::SaveResultsPdf);
 }
 
 // The grid's context menu: the three actions, and a tooltip that tells of them.
 void TForm1::AttachResultsMenu(window::StringGrid* grid) {
     grid->addActions({CopyResultsAction, PrintResultsAction, SaveResultsPdfAction});
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid->setToolTip(QStringLiteral(
-        "Rezultatus galima nukopijuoti, atspausdinti ar išsaugoti PDF faile: spustelėkite dešiniuoju pelės "
-        "klavišu arba paspauskite Shift+F10."));
+    grid->setToolTip(
+        tr("Rezultatus galima nukopijuoti, atspausdinti ar išsaugoti PDF faile: spustelėkite dešiniuoju pelės "
+           "klavišu arba paspauskite Shift+F10."));
 }
 
 records::Sheet TForm1::ResultsSheet() const {
@@ -84,7 +82,7 @@ void TForm1::SaveResultsPdf() {
     const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
-        boxes_->Warn(this, QStringLiteral("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));
+        boxes_->Warn(this, tr("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));
 }
 
 std::string TForm1::JournalPath() const { return journalPath_ ? journalPath_() : std::string(); }

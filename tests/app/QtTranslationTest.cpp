@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Qt's own texts in Lithuanian, while the program's message boxes keep their "OK".
+// Qt's own texts in Lithuanian, while the program's message boxes keep their "OK"; and the
+// program's English, built into it, with Qt's own English texts.
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,9 +13,19 @@
 #include <gtest/gtest.h>
 
 #include "app/QtTranslation.h"
+#include "window/Controls.h"
 #include "window/MessageBoxes.h"
+#include "window/Unit1.h"
 
 namespace {
+
+QStringList MenuTexts(QLineEdit& field) {
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    return texts;
+}
 
 class QtTranslationTest : public ::testing::Test {
 protected:
@@ -32,10 +43,7 @@ protected:
 
 TEST_F(QtTranslationTest, TheAnswerFieldsMenuSpeaksLithuanian) {
     QLineEdit field;
-    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    QStringList texts;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator()) texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    const QStringList texts = MenuTexts(field);
     ASSERT_FALSE(texts.isEmpty());
     for (const char* english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
         EXPECT_FALSE(texts.contains(QString::fromLatin1(english)))
@@ -53,6 +61,36 @@ TEST_F(QtTranslationTest, TheProgramsBoxesKeepTheirOk) {
     });
     window::ModalMessageBoxes().Inform(nullptr, QStringLiteral("Dvejetainėje sistemoje skaitmenys mažesni už 2!"));
     EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+TEST(ProgramTranslation, LithuanianIsTheSourceAndEnglishIsBuiltIn) {
+    QTranslator* none = app::LoadTranslations(*QCoreApplication::instance(), "lt");
+    EXPECT_EQ(none, nullptr);  // the texts are written in Lithuanian: no translation to load
+    EXPECT_EQ(QLocale().language(), QLocale::Lithuanian);
+    {
+        TForm1 form(TForm1::Seams{.picture = false});
+        EXPECT_EQ(form.BitBtn5->text(), QStringLiteral("&Tikrinti"));
+    }
+    // Qt's Lithuanian translation stays installed; the English run is a process of its own.
+    // Here English goes on top of it, which its texts then win over.
+    QTranslator* english = app::LoadTranslations(*QCoreApplication::instance(), "en");
+    ASSERT_NE(english, nullptr) << "no :/i18n/radiksa_en.qm built in";
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    {
+        TForm1 form(TForm1::Seams{.picture = false});
+        EXPECT_EQ(form.BitBtn5->text(), QStringLiteral("&Check"));
+        EXPECT_EQ(form.BitBtn8->text(), QStringLiteral("&Quit"));
+        EXPECT_EQ(form.Panel2->accessibleName(), QStringLiteral("Powers of the base"));
+    }
+    QCoreApplication::removeTranslator(english);
+    delete english;
+    for (QTranslator* qt : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(qt);
+        delete qt;
+    }
+    QLocale::setDefault(QLocale::c());
+    QLineEdit field;
+    EXPECT_TRUE(MenuTexts(field).contains(QStringLiteral("Copy")));
 }
 
 }  // namespace

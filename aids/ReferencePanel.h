@@ -13,8 +13,9 @@
 namespace aids {
 
 struct ReferencePanelView {
-    std::string text;  // Label9; lines separated by a carriage return alone
-    int height = 0;    // Panel2
+    std::string text;          // Label9; lines separated by a carriage return alone
+    int height = 0;            // Panel2
+    const char* context = "";  // the context the text is marked in (i18n/Marked.h)
 };
 
 // The table and panel height for state.TestKind and state.ProblemNo, or

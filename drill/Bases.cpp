@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "i18n/Marked.h"
+
 namespace drill {
 
 namespace {
@@ -18,11 +20,14 @@ namespace {
 // clang-format off
 constexpr std::array kBases{
     BaseWords{2,
-              "Dešimtainį skaičių užrašykite dvejetaine sistema.",
-              "Dvejetainį skaičių užrašykite dešimtaine sistema.",
-              "Į dvejetainę",
-              "Iš dvejetainio",
-              "Dvejetainėje sistemoje skaitmenys mažesni už 2!",
+              RADIKSA_TEXT("drill", "Dešimtainį skaičių užrašykite dvejetaine sistema."),
+              RADIKSA_TEXT("drill", "Dvejetainį skaičių užrašykite dešimtaine sistema."),
+              RADIKSA_TEXT("drill", "Į dvejetainę"),
+              RADIKSA_TEXT("drill", "Iš dvejetainio"),
+              RADIKSA_TEXT("drill", "Dvejetainėje sistemoje skaitmenys mažesni už 2!"),
+              //: The table of the powers of the base, one line a power, lines ended by \r; in a
+              //: monospaced font, 20 characters a line fit the panel.
+              RADIKSA_TEXT("drill",
               "2 nuliniame =    1\r"
               "2 pirmame   =    2\r"
               "2 kvadratu  =    4\r"
@@ -33,54 +38,66 @@ constexpr std::array kBases{
               "2 septintme =  128\r"
               "2 ašuntame  =  256\r"
               "2 devintame =  512\r"
-              "2 dešitame  = 1024",
+              "2 dešitame  = 1024"),
               180},
     BaseWords{4,
-              "Dešimtainį skaičių užrašykite ketvirtaine sistema.",
-              "Ketvirtainį skaičių užrašykite dešimtaine sistema.",
-              "Į ketvirtainę",
-              "Iš ketvirtainio",
-              "Ketvirtainėje sistemoje skaitmenys mažesni už 4!",
+              RADIKSA_TEXT("drill", "Dešimtainį skaičių užrašykite ketvirtaine sistema."),
+              RADIKSA_TEXT("drill", "Ketvirtainį skaičių užrašykite dešimtaine sistema."),
+              RADIKSA_TEXT("drill", "Į ketvirtainę"),
+              RADIKSA_TEXT("drill", "Iš ketvirtainio"),
+              RADIKSA_TEXT("drill", "Ketvirtainėje sistemoje skaitmenys mažesni už 4!"),
+              //: The table of the powers of the base, one line a power, lines ended by \r; in a
+              //: monospaced font, 20 characters a line fit the panel.
+              RADIKSA_TEXT("drill",
               "4 nuliniame =    1\r"
               "4 pirmame   =    4\r"
               "4 kvadratu  =   16\r"
               "4 kubu      =   64\r"
               "4 ketvirtame=  256\r"
-              "4 penktame  = 1024",
+              "4 penktame  = 1024"),
               100},
     BaseWords{8,
-              "Dešimtainį skaičių užrašykite aštuntaine sistema.",
-              "Aštuntainį skaičių užrašykite dešimtaine sistema.",
-              "Į aštuntainę",
-              "Iš aštuntainio",
-              "Aštuntainėje sistemoje skaitmenys mažesni už 8!",
+              RADIKSA_TEXT("drill", "Dešimtainį skaičių užrašykite aštuntaine sistema."),
+              RADIKSA_TEXT("drill", "Aštuntainį skaičių užrašykite dešimtaine sistema."),
+              RADIKSA_TEXT("drill", "Į aštuntainę"),
+              RADIKSA_TEXT("drill", "Iš aštuntainio"),
+              RADIKSA_TEXT("drill", "Aštuntainėje sistemoje skaitmenys mažesni už 8!"),
+              //: The table of the powers of the base, one line a power, lines ended by \r; in a
+              //: monospaced font, 20 characters a line fit the panel.
+              RADIKSA_TEXT("drill",
               "8 nuliniame =    1\r"
               "8 pirmame   =    8\r"
               "8 kvadratu  =   64\r"
               "8 kubu      =   512\r"
-              "8 ketvirtame=  4096",
+              "8 ketvirtame=  4096"),
               100},
     BaseWords{9,
-              "Dešimtainį skaičių užrašykite devintaine sistema.",
-              "Devintainį skaičių užrašykite dešimtaine sistema.",
-              "Į devintainę",
-              "Iš devintainio",
-              "Devintainėje sistemoje skaitmenys mažesni už 9!",
+              RADIKSA_TEXT("drill", "Dešimtainį skaičių užrašykite devintaine sistema."),
+              RADIKSA_TEXT("drill", "Devintainį skaičių užrašykite dešimtaine sistema."),
+              RADIKSA_TEXT("drill", "Į devintainę"),
+              RADIKSA_TEXT("drill", "Iš devintainio"),
+              RADIKSA_TEXT("drill", "Devintainėje sistemoje skaitmenys mažesni už 9!"),
+              //: The table of the powers of the base, one line a power, lines ended by \r; in a
+              //: monospaced font, 20 characters a line fit the panel.
+              RADIKSA_TEXT("drill",
               "9 nuliniame =    1\r"
               "9 pirmame   =    9\r"
               "9 kvadratu  =   81\r"
-              "9 kubu      =   729",
+              "9 kubu      =   729"),
               80},
     BaseWords{16,
-              "Dešimtainį skaičių užrašykite šešioliktaine sistema.",
-              "Šešioliktainį skaičių užrašykite dešimtaine sistema.",
-              "Į šešioliktainę",
-              "Iš šešioliktainio",
+              RADIKSA_TEXT("drill", "Dešimtainį skaičių užrašykite šešioliktaine sistema."),
+              RADIKSA_TEXT("drill", "Šešioliktainį skaičių užrašykite dešimtaine sistema."),
+              RADIKSA_TEXT("drill", "Į šešioliktainę"),
+              RADIKSA_TEXT("drill", "Iš šešioliktainio"),
               // Letters are digits here, so the box names what may be typed.
-              "Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.",
+              RADIKSA_TEXT("drill", "Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F."),
+              //: The table of the powers of the base, one line a power, lines ended by \r; in a
+              //: monospaced font, 20 characters a line fit the panel.
+              RADIKSA_TEXT("drill",
               "16 nuliniame =   1\r"
               "16 pirmame   =  16\r"
-              "16 kvadratu  =   256",
+              "16 kvadratu  =   256"),
               60},
 };
 // clang-format on

@@ -35,14 +35,22 @@ ProblemView Presented(std::optional<ProblemView> problem, const char* invariant)
     return std::move(*problem);
 }
 
-std::string RepeatStatusLine(const DrillState& s) {
-    return "Uždavinio Nr." + std::to_string(s.ProblemNo) + ".  Pakartojimai " + std::to_string(s.RepeatCount) + ".";
+// The status line (Label5): the problem's number, and how many more problems the test has
+// presented by repeats. Lithuanian puts no blank after "Nr.".
+i18n::Message RepeatStatusLine(const DrillState& s) {
+    //: The status line after a repeat: the problem's number (1-10), then the number of repeats.
+    return {"drill",
+            RADIKSA_TEXT("drill", "Uždavinio Nr.%1.  Pakartojimai %2."),
+            {std::to_string(s.ProblemNo), std::to_string(s.RepeatCount)}};
 }
 
-std::string NextStatusLine(const DrillState& s) {
-    std::string line = "Uždavinio Nr." + std::to_string(s.ProblemNo + 1) + ".";
-    if (s.RepeatCount > 0) line += "   Pakartojimai " + std::to_string(s.RepeatCount) + ".";
-    return line;
+i18n::Message NextStatusLine(const DrillState& s) {
+    const std::string next = std::to_string(s.ProblemNo + 1);
+    //: The status line of the next problem: its number (1-10).
+    if (s.RepeatCount == 0) return {"drill", RADIKSA_TEXT("drill", "Uždavinio Nr.%1."), {next}};
+    //: The status line of the next problem: its number (1-10), then the number of repeats so far.
+    return {
+        "drill", RADIKSA_TEXT("drill", "Uždavinio Nr.%1.   Pakartojimai %2."), {next, std::to_string(s.RepeatCount)}};
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "drill/DrillState.h"
 #include "drill/Generators.h"
 #include "drill/Results.h"
+#include "i18n/Marked.h"
+#include "i18n/Message.h"
 
 namespace drill {
 
@@ -19,14 +21,14 @@ namespace drill {
 ProblemView BeginTest(DrillState& state, DrawSource& draws, int kind);
 
 struct RepeatOutcome {
-    std::string statusLine;
+    i18n::Message statusLine;
     ProblemView problem;
 };
 // "&Kartoti": one more problem at the same position.
 RepeatOutcome RepeatProblem(DrillState& state, DrawSource& draws);
 
 struct NextOutcome {
-    std::string statusLine;              // written before the position advances
+    i18n::Message statusLine;            // written before the position advances
     std::optional<ProblemView> problem;  // positions 2..10
     std::optional<ResultsView> results;  // after the tenth problem
 };
@@ -43,8 +45,10 @@ CheckOutcome CheckAnswer(DrillState& state, const std::string& typed);
 // The one-second tick: 1, 2, ..., 200, 1, ...
 void AdvanceTick(DrillState& state);
 
-inline constexpr const char* kCorrectVerdict = "Teisingai";
-inline constexpr const char* kWrongVerdict = "Klaida!";
-inline constexpr const char* kNextCaptionAfterCorrect = "Toliau";
+// The verdicts (Label3) and BitBtn7's caption after a correct answer.
+inline constexpr const char* kCorrectVerdict = RADIKSA_TEXT("drill", "Teisingai");
+inline constexpr const char* kWrongVerdict = RADIKSA_TEXT("drill", "Klaida!");
+//: The caption of the button that goes on to the next problem, after a correct answer.
+inline constexpr const char* kNextCaptionAfterCorrect = RADIKSA_TEXT("drill", "Toliau");
 
 }  // namespace drill

@@ -8,6 +8,7 @@
 
 #include "drill/Bases.h"
 #include "drill/DigitString.h"
+#include "i18n/Marked.h"
 
 namespace drill {
 
@@ -79,8 +80,8 @@ constexpr std::array<OperandRow, kPositions> kTest3Formulas{
     /* 10 */ OperandRow{Pair({2, 23, 2}, {3, 13, 13}), Pair({2, 13, 2}, {3, 13, 3}), Pair({2, 23, 2}, {3, 13, 13})},
 };
 
-constexpr const char* kSumPrompt = "Sudėkite du dvejetainius skaičius.";
-constexpr const char* kProductPrompt = "Sudauginkite du dvejetainius skaičius.";
+constexpr const char* kSumPrompt = RADIKSA_TEXT("drill", "Sudėkite du dvejetainius skaičius.");
+constexpr const char* kProductPrompt = RADIKSA_TEXT("drill", "Sudauginkite du dvejetainius skaičius.");
 
 constexpr int kMaxRedraws = 64;
 

@@ -7,6 +7,7 @@
 
 #include "drill/Bases.h"
 #include "drill/Generators.h"
+#include "i18n/Marked.h"
 
 namespace drill {
 
@@ -14,12 +15,15 @@ namespace {
 
 using Headings = std::array<const char*, kGridColumns>;
 // clang-format off
-constexpr Headings kTest1Headings{"", "Dešimtainis sk.", "Jūsų ats.", "Teisingas ats.",
-                                  "Iš kelinto karto", "Į ką versta"};
-constexpr Headings kTest2Headings{"", "Ne dešimtainis sk.", "Jūsų ats. - dešimtainis sk. ",
-                                  "Teisingas ats.", "Iš kelinto karto", "Iš ko versta"};
-constexpr Headings kTest3Headings{"", "Pirmas sk.", "Veiksmas. ", "Antras sk.", "Jūsų atsakymas ",
-                                  "Teisingas ats."};
+constexpr Headings kTest1Headings{"", RADIKSA_TEXT("drill", "Dešimtainis sk."), RADIKSA_TEXT("drill", "Jūsų ats."),
+                                  RADIKSA_TEXT("drill", "Teisingas ats."), RADIKSA_TEXT("drill", "Iš kelinto karto"),
+                                  RADIKSA_TEXT("drill", "Į ką versta")};
+constexpr Headings kTest2Headings{"", RADIKSA_TEXT("drill", "Ne dešimtainis sk."),
+                                  RADIKSA_TEXT("drill", "Jūsų ats. - dešimtainis sk. "), RADIKSA_TEXT("drill", "Teisingas ats."),
+                                  RADIKSA_TEXT("drill", "Iš kelinto karto"), RADIKSA_TEXT("drill", "Iš ko versta")};
+constexpr Headings kTest3Headings{"", RADIKSA_TEXT("drill", "Pirmas sk."), RADIKSA_TEXT("drill", "Veiksmas. "),
+                                  RADIKSA_TEXT("drill", "Antras sk."), RADIKSA_TEXT("drill", "Jūsų atsakymas "),
+                                  RADIKSA_TEXT("drill", "Teisingas ats.")};
 // clang-format on
 
 // Penalty thresholds on the number of problems presented: each one passed
@@ -38,7 +42,10 @@ int ShownGrade(int32_t grade) {
     return grade;
 }
 
-std::string GradeLine(int32_t grade) { return "Pažymys  " + std::to_string(ShownGrade(grade)); }
+i18n::Message GradeLine(int32_t grade) {
+    //: The grade line under the results: the grade, 1-10.
+    return {"drill", RADIKSA_TEXT("drill", "Pažymys  %1"), {std::to_string(ShownGrade(grade))}};
+}
 
 ResultsView ShowResults(DrillState& s) {
     ResultsView view;
@@ -54,8 +61,14 @@ ResultsView ShowResults(DrillState& s) {
         row[0] = std::to_string(r) + ".";
         const bool correct = s.GivenAnswers[r] == s.ExpectedAnswers[r];
         if (correct) s.CorrectCount += 1;
-        const std::string answer = s.GivenAnswers[r] + (correct ? " gerai" : " klaida");
+        //: A pupil's answer in the results, judged right.
+        const char* const right = RADIKSA_TEXT("drill", "%1 gerai");
+        //: A pupil's answer in the results, judged wrong.
+        const char* const wrong = RADIKSA_TEXT("drill", "%1 klaida");
+        view.answers[r] = {"drill", correct ? right : wrong, {s.GivenAnswers[r]}};
+        const std::string answer = view.answers[r].Lithuanian();
         row[1] = s.ShownNumbers[r];
+        view.answerColumn = kind == kBinaryArithmeticTest ? 4 : 2;
         if (kind == kBinaryArithmeticTest) {
             row[2] = OperatorText(r);
             row[3] = s.SecondOperands[r];

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drill/DrillState.h"
+#include "i18n/Message.h"
 
 namespace drill {
 
@@ -18,7 +19,12 @@ struct ResultsView {
     // cells[row][column]; row 0 holds the headings, column 0 the row labels.
     // The top-left cell is never written and stays empty.
     std::array<std::array<std::string, kGridColumns>, kGridRows> cells;
-    std::string gradeLine;  // Label5
+    i18n::Message gradeLine;  // Label5
+    // The cells' texts for a translation: the headings (row 0) and, in tests 1 and 2, the words
+    // of column 5 are marked texts (i18n/Marked.h); each answer with its verdict, in column
+    // answerColumn, is a sentence of its own.
+    std::array<i18n::Message, kGridRows> answers{};  // rows 1..10
+    int answerColumn = 0;
 };
 
 // Judges the stored answers once more, counts them, applies the penalty for
@@ -31,6 +37,6 @@ int ShownGrade(int32_t grade);
 
 // The grade line for a corrected count g: "Pažymys  g", with 1 giving 2 and
 // anything below 1 giving 1.
-std::string GradeLine(int32_t grade);
+i18n::Message GradeLine(int32_t grade);
 
 }  // namespace drill

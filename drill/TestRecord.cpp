@@ -8,6 +8,7 @@
 
 #include "drill/Generators.h"
 #include "drill/Invariant.h"
+#include "i18n/Marked.h"
 
 namespace drill {
 
@@ -15,9 +16,9 @@ namespace {
 
 // clang-format off
 constexpr std::array<TestTitle, 3> kTitles{{
-    {"&1 testas", "(vertimas iš dešimtainės į kitas sistemas)"},
-    {"&2 testas", " (vertimas iš kitų sistemų į dešimtainę)"},
-    {"&3 testas", " (sudėtis ir daugyba dvejetainėje sistemoje)"},
+    {RADIKSA_TEXT("drill", "&1 testas"), RADIKSA_TEXT("drill", "(vertimas iš dešimtainės į kitas sistemas)")},
+    {RADIKSA_TEXT("drill", "&2 testas"), RADIKSA_TEXT("drill", " (vertimas iš kitų sistemų į dešimtainę)")},
+    {RADIKSA_TEXT("drill", "&3 testas"), RADIKSA_TEXT("drill", " (sudėtis ir daugyba dvejetainėje sistemoje)")},
 }};
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "i18n/Marked.h"
 #include "records/Csv.h"
 #include "records/DateTime.h"
 #include "records/FileWrites.h"
@@ -41,7 +42,10 @@ bool ReadPieces(int fd, off_t size, char* buffer, std::size_t bufferSize, Feed f
     return true;
 }
 
-AppendResult Failure(int error) { return {false, error, JournalErrorReason(error)}; }
+AppendResult Failure(int error) {
+    const i18n::Message why = JournalErrorCause(error);
+    return {false, error, why.Lithuanian(), why};
+}
 
 // A file-size limit (ulimit -f) would otherwise kill the whole program with
 // SIGXFSZ in the middle of an append, taking the pupil's open test with it.
@@ -193,7 +197,10 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
         if (fstat(fd.get(), &opened) != 0) return Failure(errno);
         if (S_ISDIR(opened.st_mode)) return Failure(EISDIR);
         const bool regular = S_ISREG(opened.st_mode);
-        if (!regular && !S_ISCHR(opened.st_mode)) return {false, EINVAL, "Nurodytas kelias nėra paprastas failas."};
+        if (!regular && !S_ISCHR(opened.st_mode)) {
+            const i18n::Message why{"records", RADIKSA_TEXT("records", "Nurodytas kelias nėra paprastas failas.")};
+            return {false, EINVAL, why.Lithuanian(), why};
+        }
         if (const int error = LockExclusive(fd.get())) return Failure(error);
         if (regular) {
             struct stat named {};
@@ -230,29 +237,43 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
     }
 }
 
-std::string JournalErrorReason(int error) {
+i18n::Message JournalErrorCause(int error) {
+    const auto cause = [](const char* text) { return i18n::Message{"records", text}; };
     switch (error) {
-        case ENOENT: return "Nėra aplanko, kuriame turi būti žurnalo failas.";
-        case ENOTDIR: return "Dalis kelio į žurnalo failą nėra aplankas.";
+        case ENOENT: return cause(RADIKSA_TEXT("records", "Nėra aplanko, kuriame turi būti žurnalo failas."));
+        case ENOTDIR: return cause(RADIKSA_TEXT("records", "Dalis kelio į žurnalo failą nėra aplankas."));
         case EACCES:
-        case EPERM: return "Nėra teisės rašyti į šį failą ar į jo aplanką.";
-        case EISDIR: return "Nurodytas kelias yra aplankas, o ne failas.";
-        case ENOSPC: return "Diske nebeliko vietos.";
-        case EFBIG: return "Failas pasiekė didžiausią leidžiamą dydį.";
-        case EROFS: return "Failų sistema, kurioje yra failas, skirta tik skaityti.";
-        case EDQUOT: return "Išnaudota jums skirta vieta diske (kvota).";
-        case ENAMETOOLONG: return "Failo kelias per ilgas.";
-        case ELOOP: return "Kelyje į failą per daug simbolinių nuorodų.";
-        case EIO: return "Įvyko disko skaitymo ar rašymo klaida.";
-        default: return std::string("Nepavyko įrašyti į žurnalą: ") + std::strerror(error) + ".";
+        case EPERM: return cause(RADIKSA_TEXT("records", "Nėra teisės rašyti į šį failą ar į jo aplanką."));
+        case EISDIR: return cause(RADIKSA_TEXT("records", "Nurodytas kelias yra aplankas, o ne failas."));
+        case ENOSPC: return cause(RADIKSA_TEXT("records", "Diske nebeliko vietos."));
+        case EFBIG: return cause(RADIKSA_TEXT("records", "Failas pasiekė didžiausią leidžiamą dydį."));
+        case EROFS: return cause(RADIKSA_TEXT("records", "Failų sistema, kurioje yra failas, skirta tik skaityti."));
+        case EDQUOT: return cause(RADIKSA_TEXT("records", "Išnaudota jums skirta vieta diske (kvota)."));
+        case ENAMETOOLONG: return cause(RADIKSA_TEXT("records", "Failo kelias per ilgas."));
+        case ELOOP: return cause(RADIKSA_TEXT("records", "Kelyje į failą per daug simbolinių nuorodų."));
+        case EIO: return cause(RADIKSA_TEXT("records", "Įvyko disko skaitymo ar rašymo klaida."));
+        default:
+            //: The cause of a failed write to the journal that has no sentence of its own: the
+            //: system's description of the error, in English.
+            return {"records", RADIKSA_TEXT("records", "Nepavyko įrašyti į žurnalą: %1."), {std::strerror(error)}};
     }
 }
 
+std::string JournalErrorReason(int error) { return JournalErrorCause(error).Lithuanian(); }
+
+i18n::Message JournalFailure(const std::string& path, const AppendResult& result) {
+    //: The box when a finished test could not be written to the journal: the file's path, then
+    //: the cause.
+    return {"records",
+            RADIKSA_TEXT("records",
+                         "Nepavyko įrašyti rezultatų į žurnalą „%1“.\n\nPriežastis: %2\n\n"
+                         "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
+                         "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą."),
+            {path, result.reason}};
+}
+
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result) {
-    return "Nepavyko įrašyti rezultatų į žurnalą „" + path + "“.\n\n" + "Priežastis: " + result.reason +
-           "\n\n"
-           "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
-           "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.";
+    return JournalFailure(path, result).Lithuanian();
 }
 
 std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result) {

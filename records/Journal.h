@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drill/TestRecord.h"
+#include "i18n/Message.h"
 
 namespace records {
 
@@ -48,8 +49,9 @@ std::string ExpandJournalPath(std::string_view configured, std::string_view home
 
 struct AppendResult {
     bool ok = true;
-    int error = 0;       // errno of the step that failed
-    std::string reason;  // in Lithuanian, naming the cause
+    int error = 0;        // errno of the step that failed
+    std::string reason;   // in Lithuanian, naming the cause
+    i18n::Message why{};  // the cause as a sentence to translate; reason is its Lithuanian
 };
 
 // Appends the rows of one test, with the heading row first when the file is new or empty,
@@ -58,10 +60,14 @@ struct AppendResult {
 // nothing (journal off).
 AppendResult AppendToJournal(const std::string& path, const std::vector<JournalRow>& rows);
 
-// The cause of an error in Lithuanian.
+// The cause of an error, as a sentence to translate and in Lithuanian.
+i18n::Message JournalErrorCause(int error);
 std::string JournalErrorReason(int error);
 
-// The message box text when the append of a finished test failed.
+// The message box text when the append of a finished test failed, with the path and the
+// cause (result.reason, which a window translates from result.why) as its arguments; and in
+// Lithuanian.
+i18n::Message JournalFailure(const std::string& path, const AppendResult& result);
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result);
 
 // The line for standard error when the append of an abandoned test failed as the window closed.

@@ -3,6 +3,8 @@
 
 #include "records/ResultsSheet.h"
 
+#include "i18n/Message.h"
+
 namespace records {
 
 namespace {
@@ -64,7 +66,7 @@ Sheet MakeSheet(const drill::TestRecord& test, const drill::ResultsView& shown, 
     sheet.dateTime = TimeText(test.endedAt, TimeForm::kSheet);
     sheet.pupil = std::move(pupil);
     sheet.cells = shown.cells;
-    sheet.gradeLine = shown.gradeLine;
+    sheet.gradeLine = shown.gradeLine.Lithuanian();
     return sheet;
 }
 
@@ -107,17 +109,19 @@ std::string SheetAsHtmlPage(const Sheet& sheet) {
     if (!sheet.testDescription.empty()) test += " " + sheet.testDescription;
     std::string out =
         "<!DOCTYPE html>\n"
-        "<html lang=\"lt\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<html lang=\"" +
+        EscapeHtml(sheet.language) +
+        "\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Runs of blanks in a pupil's answer stay as the grid showed them.
         "<style>td, th { white-space: pre-wrap; }</style>\n<title>";
     out += EscapeHtml(sheet.program + " – " + sheet.test);
     out += "</title>\n</head>\n<body>\n<h1>";
     out += EscapeHtml(sheet.program);
     out += "</h1>\n";
-    out += Paragraph("Testas: " + test);
-    out += Paragraph("Režimas: " + sheet.mode);
-    out += Paragraph("Data: " + sheet.dateTime);
-    out += Paragraph("Mokinys: " + sheet.pupil);
+    out += Paragraph(i18n::Fill(sheet.testLine, {test}));
+    out += Paragraph(i18n::Fill(sheet.modeLine, {sheet.mode}));
+    out += Paragraph(i18n::Fill(sheet.dateLine, {sheet.dateTime}));
+    out += Paragraph(i18n::Fill(sheet.pupilLine, {sheet.pupil}));
     out += HtmlGrid(sheet);
     out += Paragraph(sheet.gradeLine, true);
     out += "</body>\n</html>\n";

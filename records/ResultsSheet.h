@@ -10,6 +10,7 @@
 
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
+#include "i18n/Marked.h"
 #include "records/DateTime.h"
 
 namespace records {
@@ -27,6 +28,14 @@ struct Sheet {
     std::string pupil;
     GridCells cells{};      // exactly the results grid: row 0 headings, column 0 "1." … "10."
     std::string gradeLine;  // "Pažymys  9"
+    // The page's own lines, templates with the test, the mode, the date and the pupil as %1, and
+    // the page's language. They are Lithuanian; a window in another language puts in their
+    // translations, and the shown texts of the fields above.
+    std::string language = "lt";
+    std::string testLine = RADIKSA_TEXT("records", "Testas: %1");
+    std::string modeLine = RADIKSA_TEXT("records", "Režimas: %1");
+    std::string dateLine = RADIKSA_TEXT("records", "Data: %1");
+    std::string pupilLine = RADIKSA_TEXT("records", "Mokinys: %1");
 };
 
 // The sheet of a finished test: its name, mode and end from the record, the grid and the grade

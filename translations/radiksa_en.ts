@@ -77,6 +77,350 @@
     </message>
 </context>
 <context>
+    <name>aids</name>
+    <message>
+        <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
+        <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>0  in binary    0<byte value="xd"/>1  in binary    1<byte value="xd"/>2  in binary   10<byte value="xd"/>3  in binary   11<byte value="xd"/>4  in binary  100<byte value="xd"/>5  in binary  101<byte value="xd"/>6  in binary  110<byte value="xd"/>7  in binary  111<byte value="xd"/>8  in binary 1000<byte value="xd"/>9  in binary 1001<byte value="xd"/>10 in binary 1010<byte value="xd"/>11 in binary 1011<byte value="xd"/>12 in binary 1100<byte value="xd"/>13 in binary 1101<byte value="xd"/>14 in binary 1110<byte value="xd"/>15 in binary 1111</translation>
+    </message>
+</context>
+<context>
+    <name>drill</name>
+    <message>
+        <source>Dešimtainį skaičių užrašykite dvejetaine sistema.</source>
+        <translation>Write the decimal number in binary.</translation>
+    </message>
+    <message>
+        <source>Dvejetainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Write the binary number in decimal.</translation>
+    </message>
+    <message>
+        <source>Į dvejetainę</source>
+        <translation>To binary</translation>
+    </message>
+    <message>
+        <source>Iš dvejetainio</source>
+        <translation>From binary</translation>
+    </message>
+    <message>
+        <source>Dvejetainėje sistemoje skaitmenys mažesni už 2!</source>
+        <translation>In binary, every digit is less than 2!</translation>
+    </message>
+    <message>
+        <source>2 nuliniame =    1<byte value="xd"/>2 pirmame   =    2<byte value="xd"/>2 kvadratu  =    4<byte value="xd"/>2 kubu      =    8<byte value="xd"/>2 ketvirtame=   16<byte value="xd"/>2 penktame  =   32<byte value="xd"/>2 šeštame   =   64<byte value="xd"/>2 septintme =  128<byte value="xd"/>2 ašuntame  =  256<byte value="xd"/>2 devintame =  512<byte value="xd"/>2 dešitame  = 1024</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>2 to the 0th  =    1<byte value="xd"/>2 to the 1st  =    2<byte value="xd"/>2 squared     =    4<byte value="xd"/>2 cubed       =    8<byte value="xd"/>2 to the 4th  =   16<byte value="xd"/>2 to the 5th  =   32<byte value="xd"/>2 to the 6th  =   64<byte value="xd"/>2 to the 7th  =  128<byte value="xd"/>2 to the 8th  =  256<byte value="xd"/>2 to the 9th  =  512<byte value="xd"/>2 to the 10th = 1024</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite ketvirtaine sistema.</source>
+        <translation>Write the decimal number in base 4.</translation>
+    </message>
+    <message>
+        <source>Ketvirtainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Write the base 4 number in decimal.</translation>
+    </message>
+    <message>
+        <source>Į ketvirtainę</source>
+        <translation>To base 4</translation>
+    </message>
+    <message>
+        <source>Iš ketvirtainio</source>
+        <translation>From base 4</translation>
+    </message>
+    <message>
+        <source>Ketvirtainėje sistemoje skaitmenys mažesni už 4!</source>
+        <translation>In base 4, every digit is less than 4!</translation>
+    </message>
+    <message>
+        <source>4 nuliniame =    1<byte value="xd"/>4 pirmame   =    4<byte value="xd"/>4 kvadratu  =   16<byte value="xd"/>4 kubu      =   64<byte value="xd"/>4 ketvirtame=  256<byte value="xd"/>4 penktame  = 1024</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>4 to the 0th  =    1<byte value="xd"/>4 to the 1st  =    4<byte value="xd"/>4 squared     =   16<byte value="xd"/>4 cubed       =   64<byte value="xd"/>4 to the 4th  =  256<byte value="xd"/>4 to the 5th  = 1024</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite aštuntaine sistema.</source>
+        <translation>Write the decimal number in octal.</translation>
+    </message>
+    <message>
+        <source>Aštuntainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Write the octal number in decimal.</translation>
+    </message>
+    <message>
+        <source>Į aštuntainę</source>
+        <translation>To octal</translation>
+    </message>
+    <message>
+        <source>Iš aštuntainio</source>
+        <translation>From octal</translation>
+    </message>
+    <message>
+        <source>Aštuntainėje sistemoje skaitmenys mažesni už 8!</source>
+        <translation>In octal, every digit is less than 8!</translation>
+    </message>
+    <message>
+        <source>8 nuliniame =    1<byte value="xd"/>8 pirmame   =    8<byte value="xd"/>8 kvadratu  =   64<byte value="xd"/>8 kubu      =   512<byte value="xd"/>8 ketvirtame=  4096</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>8 to the 0th  =    1<byte value="xd"/>8 to the 1st  =    8<byte value="xd"/>8 squared     =   64<byte value="xd"/>8 cubed       =  512<byte value="xd"/>8 to the 4th  = 4096</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite devintaine sistema.</source>
+        <translation>Write the decimal number in base 9.</translation>
+    </message>
+    <message>
+        <source>Devintainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Write the base 9 number in decimal.</translation>
+    </message>
+    <message>
+        <source>Į devintainę</source>
+        <translation>To base 9</translation>
+    </message>
+    <message>
+        <source>Iš devintainio</source>
+        <translation>From base 9</translation>
+    </message>
+    <message>
+        <source>Devintainėje sistemoje skaitmenys mažesni už 9!</source>
+        <translation>In base 9, every digit is less than 9!</translation>
+    </message>
+    <message>
+        <source>9 nuliniame =    1<byte value="xd"/>9 pirmame   =    9<byte value="xd"/>9 kvadratu  =   81<byte value="xd"/>9 kubu      =   729</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>9 to the 0th  =    1<byte value="xd"/>9 to the 1st  =    9<byte value="xd"/>9 squared     =   81<byte value="xd"/>9 cubed       =  729</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite šešioliktaine sistema.</source>
+        <translation>Write the decimal number in hexadecimal.</translation>
+    </message>
+    <message>
+        <source>Šešioliktainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Write the hexadecimal number in decimal.</translation>
+    </message>
+    <message>
+        <source>Į šešioliktainę</source>
+        <translation>To hexadecimal</translation>
+    </message>
+    <message>
+        <source>Iš šešioliktainio</source>
+        <translation>From hexadecimal</translation>
+    </message>
+    <message>
+        <source>Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.</source>
+        <translation>The answer may have only digits and the capital letters A, B, C, D, E, F.</translation>
+    </message>
+    <message>
+        <source>16 nuliniame =   1<byte value="xd"/>16 pirmame   =  16<byte value="xd"/>16 kvadratu  =   256</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>16 to the 0th =    1<byte value="xd"/>16 to the 1st =   16<byte value="xd"/>16 squared    =  256</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.  Pakartojimai %2.</source>
+        <extracomment>The status line after a repeat: the problem&apos;s number (1-10), then the number of repeats.</extracomment>
+        <translation>Problem %1.  Retries: %2.</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.</source>
+        <extracomment>The status line of the next problem: its number (1-10).</extracomment>
+        <translation>Problem %1.</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.   Pakartojimai %2.</source>
+        <extracomment>The status line of the next problem: its number (1-10), then the number of repeats so far.</extracomment>
+        <translation>Problem %1.   Retries: %2.</translation>
+    </message>
+    <message>
+        <source>Teisingai</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Klaida!</source>
+        <translation>Wrong!</translation>
+    </message>
+    <message>
+        <source>Toliau</source>
+        <extracomment>The caption of the button that goes on to the next problem, after a correct answer.</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Sudėkite du dvejetainius skaičius.</source>
+        <translation>Add the two binary numbers.</translation>
+    </message>
+    <message>
+        <source>Sudauginkite du dvejetainius skaičius.</source>
+        <translation>Multiply the two binary numbers.</translation>
+    </message>
+    <message>
+        <source>Dešimtainis sk.</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Jūsų ats.</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Teisingas ats.</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message>
+        <source>Iš kelinto karto</source>
+        <translation>Attempt</translation>
+    </message>
+    <message>
+        <source>Į ką versta</source>
+        <translation>Converted to</translation>
+    </message>
+    <message>
+        <source>Ne dešimtainis sk.</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Jūsų ats. - dešimtainis sk. </source>
+        <translation>Decimal answer</translation>
+    </message>
+    <message>
+        <source>Iš ko versta</source>
+        <translation>Converted from</translation>
+    </message>
+    <message>
+        <source>Pirmas sk.</source>
+        <translation>First number</translation>
+    </message>
+    <message>
+        <source>Veiksmas. </source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Antras sk.</source>
+        <translation>Second number</translation>
+    </message>
+    <message>
+        <source>Jūsų atsakymas </source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Pažymys  %1</source>
+        <extracomment>The grade line under the results: the grade, 1-10.</extracomment>
+        <translation>Grade: %1</translation>
+    </message>
+    <message>
+        <source>%1 gerai</source>
+        <extracomment>A pupil&apos;s answer in the results, judged right.</extracomment>
+        <translation>%1 right</translation>
+    </message>
+    <message>
+        <source>%1 klaida</source>
+        <extracomment>A pupil&apos;s answer in the results, judged wrong.</extracomment>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>&amp;1 testas</source>
+        <translation>Test &amp;1</translation>
+    </message>
+    <message>
+        <source>(vertimas iš dešimtainės į kitas sistemas)</source>
+        <translation>(from decimal to other bases)</translation>
+    </message>
+    <message>
+        <source>&amp;2 testas</source>
+        <translation>Test &amp;2</translation>
+    </message>
+    <message>
+        <source> (vertimas iš kitų sistemų į dešimtainę)</source>
+        <translation>(from other bases to decimal)</translation>
+    </message>
+    <message>
+        <source>&amp;3 testas</source>
+        <translation>Test &amp;3</translation>
+    </message>
+    <message>
+        <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
+        <translation>(binary addition and multiplication)</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>Nurodytas kelias nėra paprastas failas.</source>
+        <translation>The path given is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Nėra aplanko, kuriame turi būti žurnalo failas.</source>
+        <translation>The folder that should hold the journal file does not exist.</translation>
+    </message>
+    <message>
+        <source>Dalis kelio į žurnalo failą nėra aplankas.</source>
+        <translation>Part of the path to the journal file is not a folder.</translation>
+    </message>
+    <message>
+        <source>Nėra teisės rašyti į šį failą ar į jo aplanką.</source>
+        <translation>You may not write to this file or to its folder.</translation>
+    </message>
+    <message>
+        <source>Nurodytas kelias yra aplankas, o ne failas.</source>
+        <translation>The path given is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Diske nebeliko vietos.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Failas pasiekė didžiausią leidžiamą dydį.</source>
+        <translation>The file has reached the largest size allowed.</translation>
+    </message>
+    <message>
+        <source>Failų sistema, kurioje yra failas, skirta tik skaityti.</source>
+        <translation>The file system that holds the file is read-only.</translation>
+    </message>
+    <message>
+        <source>Išnaudota jums skirta vieta diske (kvota).</source>
+        <translation>You have used up your disk space (quota).</translation>
+    </message>
+    <message>
+        <source>Failo kelias per ilgas.</source>
+        <translation>The path of the file is too long.</translation>
+    </message>
+    <message>
+        <source>Kelyje į failą per daug simbolinių nuorodų.</source>
+        <translation>The path to the file has too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>Įvyko disko skaitymo ar rašymo klaida.</source>
+        <translation>The disk could not be read or written.</translation>
+    </message>
+    <message>
+        <source>Nepavyko įrašyti į žurnalą: %1.</source>
+        <extracomment>The cause of a failed write to the journal that has no sentence of its own: the system&apos;s description of the error, in English.</extracomment>
+        <translation>Could not write to the journal: %1.</translation>
+    </message>
+    <message>
+        <source>Nepavyko įrašyti rezultatų į žurnalą „%1“.
+
+Priežastis: %2
+
+Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.</source>
+        <extracomment>The box when a finished test could not be written to the journal: the file&apos;s path, then the cause.</extracomment>
+        <translation>Could not write the results to the journal “%1”.
+
+Reason: %2
+
+The results are still in the table: you can copy, print or save them. The program will try the journal again after the next test.</translation>
+    </message>
+    <message>
+        <source>Testas: %1</source>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Režimas: %1</source>
+        <translation>Mode: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Mokinys: %1</source>
+        <translation>Pupil: %1</translation>
+    </message>
+</context>
+<context>
     <name>window::ModalFileDialogs</name>
     <message>
         <source>Išsaugoti PDF</source>

@@ -25,6 +25,7 @@
 #include "window/FileDialogs.h"
 #include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
+#include "window/Translated.h"
 #include "window/WindowStates.h"
 
 using window::Enabled;
@@ -176,8 +177,9 @@ void TForm1::CreateControls() {
     for (int kind = drill::kIntoBaseTest; kind <= drill::kBinaryArithmeticTest; ++kind) {
         const drill::TestTitle& title = drill::TitleOfTest(kind);
         const auto& [name, geometry] = starts[kind - 1];
-        QPushButton* start = MakeButton(this, name, QString::fromUtf8(title.caption), window::Glyph::Tick, geometry);
-        start->setToolTip(QString::fromUtf8(title.tooltip));
+        QPushButton* start =
+            MakeButton(this, name, window::Translated(i18n::kDrill, title.caption), window::Glyph::Tick, geometry);
+        start->setToolTip(window::Translated(i18n::kDrill, title.tooltip));
         *startButtons[kind - 1] = start;
     }
 
@@ -441,12 +443,13 @@ void TForm1::StartTest(int kind) {
 
 void TForm1::BitBtn5Click() {
     const drill::CheckOutcome outcome = drill::CheckAnswer(state_, Edit1->text().toStdString());
-    const QString verdict = QString::fromUtf8(outcome.correct ? drill::kCorrectVerdict : drill::kWrongVerdict);
+    const QString verdict =
+        window::Translated(i18n::kDrill, outcome.correct ? drill::kCorrectVerdict : drill::kWrongVerdict);
     SetTextColour(Label3, outcome.correct ? kGreen : kRed);
     SetLabelText(Label3, verdict);
     QString heard = verdict;
     if (outcome.correct) {
-        BitBtn7->setText(QString::fromUtf8(drill::kNextCaptionAfterCorrect));
+        BitBtn7->setText(window::Translated(i18n::kDrill, drill::kNextCaptionAfterCorrect));
     } else {
         Edit2->setText(Text(outcome.correctAnswer));
         heard += u' ' + Label4->text() + u' ' + Edit2->text();
@@ -496,13 +499,13 @@ void TForm1::ClearWorkingLabels() {
 // then take silently, without the new problem.
 void TForm1::ClearAnswerField() { Edit1->setText(QString()); }
 
-void TForm1::ShowStatusLine(const std::string& text) {
+void TForm1::ShowStatusLine(const i18n::Message& text) {
     Label5->show();
-    SetLabelText(Label5, Text(text));
+    SetLabelText(Label5, window::Translated(text));
 }
 
 void TForm1::ShowProblem(const drill::ProblemView& problem) {
-    SetLabelText(Label1, Text(problem.prompt));
+    SetLabelText(Label1, window::Translated(i18n::kDrill, problem.prompt));
     if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
     SetLabelText(Label2, Text(problem.problem));
     // A screen reader reads the answer field's description when the focus comes to it.
@@ -512,8 +515,8 @@ void TForm1::ShowProblem(const drill::ProblemView& problem) {
 void TForm1::ShowResults(const drill::ResultsView& results) {
     for (int r = 0; r < drill::kGridRows; ++r)
         for (int c = 0; c < drill::kGridColumns; ++c)
-            if (r > 0 || c > 0) StringGrid1->SetCell(c, r, Text(results.cells[r][c]));
-    SetLabelText(Label5, Text(results.gradeLine));
+            if (r > 0 || c > 0) StringGrid1->SetCell(c, r, window::ShownResultsCell(results, c, r));
+    SetLabelText(Label5, window::Translated(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
     shownResults_ = results;
     testUnderWay_ = false;
@@ -527,7 +530,9 @@ void TForm1::Edit1Change() {
         aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0);
     for (const aids::HintEffect& effect : effects) {
         switch (effect.kind) {
-            case aids::HintEffect::Kind::MessageBox: boxes_->Inform(this, Text(effect.text)); break;
+            case aids::HintEffect::Kind::MessageBox:
+                boxes_->Inform(this, window::Translated(i18n::kDrill, effect.text));
+                break;
             case aids::HintEffect::Kind::ErrorBox: boxes_->Error(this, Text(effect.text)); break;
             case aids::HintEffect::Kind::SetLabel6: SetLabelText(Label6, Text(effect.text)); break;
             case aids::HintEffect::Kind::SetLabel8: SetLabelText(Label8, Text(effect.text)); break;
@@ -542,7 +547,7 @@ void TForm1::ApplyReferencePanel() {
     if (const auto panel = aids::SetReferencePanel(state_)) {
         // The tables separate their lines by a carriage return alone, which a
         // label does not break at; it does at a line feed.
-        Label9->setText(Text(panel->text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        Label9->setText(window::Translated(panel->context, panel->text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         Panel2->resize(Panel2->width(), panel->height);
         Label9->resize(Panel2->width() - 2, panel->height - 2);
     }

@@ -131,7 +131,7 @@ private:
     void EnterState(window::WindowState state);
     void StartTest(int kind);
     void ShowProblem(const drill::ProblemView& problem);
-    void ShowStatusLine(const std::string& text);
+    void ShowStatusLine(const i18n::Message& text);
     void ClearWorkingLabels();
     void ClearAnswerField();
     void ShowResults(const drill::ResultsView& results);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocale>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -23,6 +24,7 @@
 #include "window/FileDialogs.h"
 #include "window/MessageBoxes.h"
 #include "window/ResultsSheet.h"
+#include "window/Translated.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -62,8 +64,28 @@ void TForm1::AttachResultsMenu(window::StringGrid* grid) {
            "klavišu arba paspauskite Shift+F10."));
 }
 
+// The sheet as the window shows it: in another language than Lithuanian, its words, headings,
+// verdicts, test and mode translated. The records keep the data.
 records::Sheet TForm1::ResultsSheet() const {
-    return records::MakeSheet(finished_, shownResults_, records::PupilName());
+    records::Sheet sheet = records::MakeSheet(finished_, shownResults_, records::PupilName());
+    const auto shown = [](const char* context, const std::string& text) {
+        return window::Translated(context, text).toStdString();
+    };
+    const drill::TestTitle& title = drill::TitleOfTest(finished_.test);
+    const std::string caption = shown(i18n::kDrill, title.caption);
+    if (caption != title.caption) {  // the source language keeps the record's own texts
+        sheet.test = drill::CaptionWithoutAccelerator(caption);
+        sheet.testDescription = QString::fromStdString(shown(i18n::kDrill, title.tooltip)).trimmed().toStdString();
+        sheet.language = QLocale().bcp47Name().section(u'-', 0, 0).toStdString();
+    }
+    sheet.mode = QCoreApplication::translate("TForm1", sheet.mode.c_str()).toStdString();
+    for (int r = 0; r < drill::kGridRows; ++r)
+        for (int c = 0; c < drill::kGridColumns; ++c)
+            if (r > 0 || c > 0) sheet.cells[r][c] = window::ShownResultsCell(shownResults_, c, r).toStdString();
+    sheet.gradeLine = window::Translated(shownResults_.gradeLine).toStdString();
+    for (std::string* line : {&sheet.testLine, &sheet.modeLine, &sheet.dateLine, &sheet.pupilLine})
+        *line = shown(i18n::kRecords, *line);
+    return sheet;
 }
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
@@ -93,7 +115,11 @@ void TForm1::KeepFinishedTest() {
     const std::string path = JournalPath();
     const records::AppendResult result = AppendToJournal(path, finished_);
     if (testEnded_) testEnded_(finished_);
-    if (!result.ok) boxes_->Warn(this, QString::fromStdString(records::JournalFailureMessage(path, result)));
+    if (!result.ok) {
+        i18n::Message failure = records::JournalFailure(path, result);
+        failure.arguments[1] = window::Translated(result.why).toStdString();
+        boxes_->Warn(this, window::Translated(failure));
+    }
 }
 
 // Closing the window during a test ("Baigti", the close box, the end of the session) keeps what

@@ -67,23 +67,23 @@ TEST_F(FlowTest, StartOfTest3ReseedsOnceRepeatAndNextTwice) {
 TEST_F(FlowTest, StatusLinesCountRepetitionsOfTheWholeTest) {
     drill::BeginTest(state, draws, 1);
     Answer(true);
-    EXPECT_EQ(drill::NextProblem(state, draws).statusLine, "Uždavinio Nr.2.");
+    EXPECT_EQ(drill::NextProblem(state, draws).statusLine.Lithuanian(), "Uždavinio Nr.2.");
     Answer(false);
-    EXPECT_EQ(drill::RepeatProblem(state, draws).statusLine, "Uždavinio Nr.2.  Pakartojimai 1.");
+    EXPECT_EQ(drill::RepeatProblem(state, draws).statusLine.Lithuanian(), "Uždavinio Nr.2.  Pakartojimai 1.");
     Answer(true);
-    EXPECT_EQ(drill::NextProblem(state, draws).statusLine, "Uždavinio Nr.3.   Pakartojimai 1.");
+    EXPECT_EQ(drill::NextProblem(state, draws).statusLine.Lithuanian(), "Uždavinio Nr.3.   Pakartojimai 1.");
     Answer(true);
     drill::NextProblem(state, draws);
     Answer(true);
     drill::NextProblem(state, draws);
     Answer(false);
-    EXPECT_EQ(drill::RepeatProblem(state, draws).statusLine, "Uždavinio Nr.5.  Pakartojimai 2.");
+    EXPECT_EQ(drill::RepeatProblem(state, draws).statusLine.Lithuanian(), "Uždavinio Nr.5.  Pakartojimai 2.");
     Answer(true);
     drill::NextProblem(state, draws);
     Answer(true);
     drill::NextProblem(state, draws);
     Answer(true);
-    EXPECT_EQ(drill::NextProblem(state, draws).statusLine, "Uždavinio Nr.8.   Pakartojimai 2.");
+    EXPECT_EQ(drill::NextProblem(state, draws).statusLine.Lithuanian(), "Uždavinio Nr.8.   Pakartojimai 2.");
     EXPECT_EQ(AttemptsSum(state), state.ProblemNo + state.RepeatCount);
 }
 
@@ -101,12 +101,12 @@ TEST_F(FlowTest, TenthNextCountsSlotElevenAndShowsTheResults) {
         EXPECT_EQ(outcome.problem.has_value(), p < 10);
         EXPECT_EQ(outcome.results.has_value(), p == 10);
     }
-    EXPECT_EQ(outcome.statusLine, "Uždavinio Nr.11.   Pakartojimai 3.");
+    EXPECT_EQ(outcome.statusLine.Lithuanian(), "Uždavinio Nr.11.   Pakartojimai 3.");
     EXPECT_EQ(state.ProblemNo, 11);
     EXPECT_EQ(state.Attempts[11], 1);
     EXPECT_EQ(state.TotalAttempts, 13);
     EXPECT_EQ(state.CorrectCount, 10);
-    EXPECT_EQ(outcome.results->gradeLine, "Pažymys  10");
+    EXPECT_EQ(outcome.results->gradeLine.Lithuanian(), "Pažymys  10");
 }
 
 TEST_F(FlowTest, CheckStoresTheTextAndJudgesItExactly) {

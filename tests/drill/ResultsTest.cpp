@@ -40,7 +40,7 @@ TEST_P(Grades, PenaltyAndGradeLine) {
     const GradeRow row = GetParam();
     DrillState s = Finished(1, row.correct, row.repetitions);
     const drill::ResultsView view = drill::ShowResults(s);
-    EXPECT_EQ(view.gradeLine, row.line);
+    EXPECT_EQ(view.gradeLine.Lithuanian(), row.line);
     EXPECT_EQ(s.CorrectCount, row.grade);
     EXPECT_EQ(s.TotalAttempts, 10 + row.repetitions);
 }
@@ -69,7 +69,7 @@ TEST(Results, ASecondTestIsGradedOnItsOwnAttempts) {
     const drill::ResultsView view = drill::ShowResults(s);
     EXPECT_EQ(s.TotalAttempts, 10);
     EXPECT_EQ(s.CorrectCount, 10);
-    EXPECT_EQ(view.gradeLine, "Pažymys  10");
+    EXPECT_EQ(view.gradeLine.Lithuanian(), "Pažymys  10");
 }
 
 TEST(ResultsGrid, Test1Layout) {

@@ -302,7 +302,11 @@ class Desktop:
         run(["xmodmap"] + expressions)
 
     def program_environment(self, extra):
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "AT_SPI", "WAYLAND"))}
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "AT_SPI", "WAYLAND", "LC_")) and k not in ("LANG", "LANGUAGE")}
+        # The walks read the window in Lithuanian, whatever the user's languages: the C locale
+        # names none, and the program speaks its source language.
+        env.update(LC_ALL="C.UTF-8")
         env.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
                    XDG_RUNTIME_DIR=self.runtime_dir, QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -19,7 +19,7 @@ TEST(ChooseLanguage, TheFirstLanguageWithATranslationWinsElseLithuanian) {
         {{"en-GB"}, "", "en"},
         {{"lt-LT"}, "", "lt"},
         {{"lt-LT", "lt", "en-US"}, "", "lt"},
-        {{"de-DE", "en-US"}, "", "en"},   // German has no translation: the next one
+        {{"de-DE", "en-US"}, "", "en"},     // German has no translation: the next one
         {{"de-DE", "lt", "en"}, "", "lt"},  // the source language counts as translated
         {{"en_US.UTF-8"}, "", "en"},
         {{"EN"}, "", "en"},

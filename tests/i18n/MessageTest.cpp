@@ -15,10 +15,10 @@ TEST(Fill, PutsEachArgumentWhereItsNumberIs) {
         const char* filled;
     } const cases[] = {
         {"Uždavinio Nr.%1.  Pakartojimai %2.", {"3", "1"}, "Uždavinio Nr.3.  Pakartojimai 1."},
-        {"%2 of %1", {"10", "4"}, "4 of 10"},        // a translation may put them in another order
-        {"%1%1", {"7"}, "77"},                       // or use one twice
-        {"100% %3 %x %", {"a"}, "100% %3 %x %"},     // no such argument: left as it is
-        {"%1", {"%2"}, "%2"},                        // an argument is not filled in again
+        {"%2 of %1", {"10", "4"}, "4 of 10"},     // a translation may put them in another order
+        {"%1%1", {"7"}, "77"},                    // or use one twice
+        {"100% %3 %x %", {"a"}, "100% %3 %x %"},  // no such argument: left as it is
+        {"%1", {"%2"}, "%2"},                     // an argument is not filled in again
         {"", {"1"}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(i18n::Fill(c.pattern, c.arguments), c.filled) << c.pattern;

@@ -3,9 +3,11 @@
 
 #include "app/CommandLine.h"
 
+#include <QTranslator>
 #include <algorithm>
 
 #include "app/AppInfo.h"
+#include "i18n/Language.h"
 
 namespace app {
 
@@ -23,53 +25,73 @@ enum class Effect {
 // One of the program's own options: --name, and -letter if it has one.
 struct OwnOption {
     QLatin1StringView name;
-    QLatin1StringView letter;     // empty: none
-    QLatin1StringView valueName;  // the value's name in the usage and the help; empty: a switch
-    const char* valueWanted;      // what a refusal says the option needs (UTF-8): "failo vardo"
-    const char* help;             // its lines in --help (UTF-8), the first one beside its name
+    QLatin1StringView letter;  // empty: none
+    // The texts below are UTF-8, marked for translation.
+    const char* valueName;    // the value's name in the usage and the help: "FAILAS"; null: a switch
+    const char* valueWanted;  // what a refusal says the option needs: "failo vardo"
+    const char* help;         // its lines in --help, the first one beside its name
     Effect effect;
     // Puts a start option's value (a switch's empty one) into the options; a switch ignores it.
     void (*apply)(StartOptions& options, const QString& value);
 };
 
-// The program's own options, in the order --help lists them.
+// The context of the command line's texts in the translations.
+constexpr char kContext[] = "CommandLine";
+
+// The program's own options, in the order --help lists them. A help text's lines are broken
+// to keep --help within 80 columns; a translation breaks its own.
 constexpr OwnOption kOwnOptions[] = {
     {"journal"_L1,
      {},
-     "FAILAS"_L1,
-     "failo vardo",
-     "kiekvieno testo, ir nebaigto, uždavinius įrašyti\n"
-     "į žurnalą FAILAS (CSV); „~/“ pradžioje – namų\n"
-     "aplankas, „%u“ – naudotojo vardas.",
+     QT_TRANSLATE_NOOP("CommandLine", "FAILAS"),
+     QT_TRANSLATE_NOOP("CommandLine", "failo vardo"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "kiekvieno testo, ir nebaigto, uždavinius įrašyti\n"
+                       "į žurnalą FAILAS (CSV); „~/“ pradžioje – namų\n"
+                       "aplankas, „%u“ – naudotojo vardas."),
      Effect::Start,
      [](StartOptions& options, const QString& value) { options.journal = value; }},
     {"database"_L1,
      {},
-     "JUNGTIS"_L1,
-     "jungties eilutės",
-     "kiekvieno testo rezultatus nusiųsti į mokyklos\n"
-     "PostgreSQL duomenų bazę; JUNGTIS – libpq jungties\n"
-     "eilutė, pvz. „service=radiksa“ arba\n"
-     "„postgresql://radiksa@db.mokykla.lan/radiksa“.",
+     QT_TRANSLATE_NOOP("CommandLine", "JUNGTIS"),
+     QT_TRANSLATE_NOOP("CommandLine", "jungties eilutės"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "kiekvieno testo rezultatus nusiųsti į mokyklos\n"
+                       "PostgreSQL duomenų bazę; JUNGTIS – libpq jungties\n"
+                       "eilutė, pvz. „service=radiksa“ arba\n"
+                       "„postgresql://radiksa@db.mokykla.lan/radiksa“."),
      Effect::Start,
      [](StartOptions& options, const QString& value) { options.database = value; }},
+    {"language"_L1,
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "KALBA"),
+     QT_TRANSLATE_NOOP("CommandLine", "kalbos kodo"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "lango kalba: lt (lietuvių) arba en (anglų); be jos –\n"
+                       "pirmoji darbalaukio kalba, kurią programa moka,\n"
+                       "o jei tokios nėra – lietuvių"),
+     Effect::Start,
+     [](StartOptions& options, const QString& value) { options.language = value; }},
     {"send"_L1,
      {},
-     {},
-     {},
-     "nusiųsti laukiančius rezultatus ir baigti; išeities\n"
-     "kodas 0, kai nieko nebelaukia, 1 – kai dar laukia",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "nusiųsti laukiančius rezultatus ir baigti; išeities\n"
+                       "kodas 0, kai nieko nebelaukia, 1 – kai dar laukia"),
      Effect::Start,
      [](StartOptions& options, const QString&) { options.send = true; }},
     {"pending"_L1,
      {},
-     {},
-     {},
-     "išvardyti laukiančius rezultatus su paskutine klaida",
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "išvardyti laukiančius rezultatus su paskutine klaida"),
      Effect::Start,
      [](StartOptions& options, const QString&) { options.pending = true; }},
-    {"help"_L1, "h"_L1, {}, {}, "parodyti šį aprašą ir baigti", Effect::Help, nullptr},
-    {"version"_L1, "v"_L1, {}, {}, "parodyti programos versiją bei licenciją ir baigti", Effect::Version, nullptr},
+    {"help"_L1, "h"_L1, nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "parodyti šį aprašą ir baigti"),
+     Effect::Help, nullptr},
+    {"version"_L1, "v"_L1, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "parodyti programos versiją bei licenciją ir baigti"), Effect::Version, nullptr},
 };
 
 // Qt's options as Qt 6 reads them (QGuiApplication, QApplication, the xcb platform plugin).
@@ -99,20 +121,38 @@ constexpr QtOption kQtOptions[] = {
     {"sync"_L1, false, false, true},
 };
 
-QString OptionLabel(const OwnOption& option) {
+// The command line's texts in the language of the run: a translation's, or the marked
+// Lithuanian text where there is none.
+class Texts {
+public:
+    explicit Texts(const QTranslator* translation) : translation_(translation) {}
+
+    QString operator()(const char* text) const {
+        if (translation_) {
+            QString translated = translation_->translate(kContext, text);
+            if (!translated.isEmpty()) return translated;
+        }
+        return QString::fromUtf8(text);
+    }
+
+private:
+    const QTranslator* translation_;
+};
+
+QString OptionLabel(const OwnOption& option, const Texts& tr) {
     QString label = option.letter.isEmpty() ? QString() : u'-' + option.letter + u", "_s;
     label += u"--"_s + option.name;
-    if (!option.valueName.isEmpty()) label += u' ' + option.valueName;
+    if (option.valueName) label += u' ' + tr(option.valueName);
     return label;
 }
 
 // The usage line, broken before 80 columns with the options aligned.
-QString Usage() {
-    const QString head = u"Naudojimas: radiksa"_s;
+QString Usage(const Texts& tr) {
+    const QString head = tr(QT_TRANSLATE_NOOP("CommandLine", "Naudojimas: radiksa"));
     QStringList words;
     for (const OwnOption& option : kOwnOptions)
-        if (option.effect == Effect::Start) words << u"["_s + OptionLabel(option) + u']';
-    words << u"[Qt parinktys]"_s;
+        if (option.effect == Effect::Start) words << u"["_s + OptionLabel(option, tr) + u']';
+    words << tr(QT_TRANSLATE_NOOP("CommandLine", "[Qt parinktys]"));
     QString usage = head, line = head;
     for (const QString& word : words) {
         if (line.size() + 1 + word.size() > 79) {
@@ -125,42 +165,40 @@ QString Usage() {
     return usage + u'\n';
 }
 
-QString HelpText() {
+QString HelpText(const Texts& tr) {
     qsizetype width = 0;
-    for (const OwnOption& option : kOwnOptions) width = std::max(width, OptionLabel(option).size());
+    for (const OwnOption& option : kOwnOptions) width = std::max(width, OptionLabel(option, tr).size());
     QString options;
     for (const OwnOption& option : kOwnOptions) {
-        const QStringList lines = QString::fromUtf8(option.help).split(u'\n');
-        options += u"  "_s + OptionLabel(option).leftJustified(width + 2) + lines.first() + u'\n';
+        const QStringList lines = tr(option.help).split(u'\n');
+        options += u"  "_s + OptionLabel(option, tr).leftJustified(width + 2) + lines.first() + u'\n';
         for (const QString& line : lines.mid(1)) options += QString(width + 4, u' ') + line + u'\n';
     }
-    return Usage() +
-           u"\n"
-           u"Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.\n"
-           u"\n"
-           u"Parinktys:\n"_s +
-           options +
-           u"\n"
-           u"Žurnalą ir duomenų bazę galima nustatyti ir raktais „journal“ ir „database“\n"
-           u"faile ~/.config/radiksa/radiksa.conf arba /etc/xdg/radiksa/radiksa.conf;\n"
-           u"mokyklos failo /etc/xdg/radiksa/radiksa.conf nustatymų nei naudotojo failas,\n"
-           u"nei komandų eilutė nepakeičia.\n"
-           u"\n"
-           u"Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,\n"
-           u"-reverse (visos išvardytos žinyne).\n"
-           u"\n"
-           u"Daugiau: man radiksa\n"_s;
+    return Usage(tr) + u'\n' +
+           tr(QT_TRANSLATE_NOOP("CommandLine", "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.")) +
+           u"\n\n"_s + tr(QT_TRANSLATE_NOOP("CommandLine", "Parinktys:")) + u'\n' + options + u'\n' +
+           tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "Žurnalą, duomenų bazę ir kalbą galima nustatyti ir raktais „journal“,\n"
+                                "„database“ ir „language“ faile ~/.config/radiksa/radiksa.conf arba\n"
+                                "/etc/xdg/radiksa/radiksa.conf; mokyklos failo /etc/xdg/radiksa/radiksa.conf\n"
+                                "nustatymų nei naudotojo failas, nei komandų eilutė nepakeičia.\n"
+                                "\n"
+                                "Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,\n"
+                                "-reverse (visos išvardytos žinyne).\n"
+                                "\n"
+                                "Daugiau: man radiksa\n"));
 }
 
 // The GNU form: the name and the version, the copyright, the licence and the warranty.
-QString VersionText() {
+QString VersionText(const Texts& tr) {
     return u"radiksa " RADIKSA_VERSION
            "\n"
-           u"Copyright (C) " RADIKSA_COPYRIGHT
-           "\n"
-           u"Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija <https://gnu.org/licenses/gpl.html>.\n"
-           u"Tai laisva programa: ją galima keisti ir platinti.\n"
-           u"Jokia garantija neteikiama, kiek tai leidžia įstatymai.\n"_s;
+           u"Copyright (C) " RADIKSA_COPYRIGHT "\n"_s +
+           tr(QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija <https://gnu.org/licenses/gpl.html>.\n"
+               "Tai laisva programa: ją galima keisti ir platinti.\n"
+               "Jokia garantija neteikiama, kiek tai leidžia įstatymai.\n"));
 }
 
 // The Qt option an argument gives, if any, and whether its value is joined to it (-style=X).
@@ -197,64 +235,90 @@ const OwnOption* FindOwnOption(const QString& argument, std::optional<QString>& 
 
 std::span<const QtOption> QtOptions() { return kQtOptions; }
 
-ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err) {
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err,
+                                   const CommandLineTranslation& translation) {
+    // A mistake, told once the language of the texts is known: a marked template, its
+    // arguments as given and, last, what an option needs (marked).
+    struct Mistake {
+        const char* text;
+        QStringList arguments;
+        const char* wanted = nullptr;
+    };
     ParsedCommandLine parsed;
-    const auto refuse = [&](const QString& mistake) {
-        err += u"radiksa: "_s + mistake + u"\n\n"_s + HelpText();
+    std::optional<Mistake> mistake;
+    bool help = false, version = false;
+    const auto parse = [&]() -> std::optional<Mistake> {
+        const auto stray = [](const QString& argument) {
+            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinomas argumentas „%1“"), {argument}};
+        };
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            const QString& argument = arguments[i];
+            if (argument == "--"_L1) {  // the end of the options; the program takes no other arguments
+                if (i + 1 < arguments.size()) return stray(arguments[i + 1]);
+                break;
+            }
+            if (!argument.startsWith(u'-') || argument.size() == 1) return stray(argument);
+
+            std::optional<QString> value;
+            if (const OwnOption* option = FindOwnOption(argument, value)) {
+                const QString written = argument.section(u'=', 0, 0);
+                if (!option->valueName) {
+                    if (value)
+                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinktis %1 reikšmės neturi"), {written}};
+                } else {
+                    if (!value && i + 1 < arguments.size()) value = arguments[++i];
+                    if (!value || value->isEmpty())
+                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia %2"),
+                                       {written},
+                                       option->valueWanted};
+                }
+                switch (option->effect) {
+                    case Effect::Help: help = true; break;
+                    case Effect::Version: version = true; break;
+                    case Effect::Start: option->apply(parsed.options, value.value_or(QString())); break;
+                }
+                continue;
+            }
+
+            // Qt's own options stay in the arguments for QApplication, their values with them.
+            bool joined = false;
+            if (const QtOption* option = FindQtOption(argument, joined)) {
+                if (option->takesValue && !joined) {
+                    if (i + 1 >= arguments.size())
+                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia reikšmės"), {argument}};
+                    ++i;
+                }
+                continue;
+            }
+            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinoma parinktis „%1“"), {argument}};
+        }
+        if (parsed.options.language && !i18n::IsKnownLanguage(parsed.options.language->toStdString())) {
+            Mistake unknown{QT_TRANSLATE_NOOP("CommandLine", "nežinoma kalba „%1“; galimos: %2"),
+                            {*parsed.options.language, QString::fromStdString(i18n::KnownLanguages())}};
+            parsed.options.language.reset();
+            return unknown;
+        }
+        if (parsed.options.send && parsed.options.pending)
+            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčių --send ir --pending negalima naudoti kartu"),
+                           {}};
+        return std::nullopt;
+    };
+    mistake = parse();
+    if (!mistake && !help && !version) return parsed;
+
+    // Help, version or a mistake: in the language the options read so far choose.
+    const Texts tr(translation ? translation(parsed.options) : nullptr);
+    if (mistake) {
+        QString text = tr(mistake->text);
+        for (const QString& argument : mistake->arguments) text = text.arg(argument);
+        if (mistake->wanted) text = text.arg(tr(mistake->wanted));
+        err += u"radiksa: "_s + text + u"\n\n"_s + HelpText(tr);
         parsed.options = {};
         parsed.exitStatus = 2;
-        return parsed;
-    };
-    const auto stray = [&](const QString& argument) { return refuse(u"nežinomas argumentas „%1“"_s.arg(argument)); };
-
-    bool help = false, version = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--"_L1) {  // the end of the options; the program takes no other arguments
-            if (i + 1 < arguments.size()) return stray(arguments[i + 1]);
-            break;
-        }
-        if (!argument.startsWith(u'-') || argument.size() == 1) return stray(argument);
-
-        std::optional<QString> value;
-        if (const OwnOption* option = FindOwnOption(argument, value)) {
-            const QString written = argument.section(u'=', 0, 0);
-            if (option->valueName.isEmpty()) {
-                if (value) return refuse(u"parinktis %1 reikšmės neturi"_s.arg(written));
-            } else {
-                if (!value && i + 1 < arguments.size()) value = arguments[++i];
-                if (!value || value->isEmpty())
-                    return refuse(u"parinkčiai %1 reikia %2"_s.arg(written, QString::fromUtf8(option->valueWanted)));
-            }
-            switch (option->effect) {
-                case Effect::Help: help = true; break;
-                case Effect::Version: version = true; break;
-                case Effect::Start: option->apply(parsed.options, value.value_or(QString())); break;
-            }
-            continue;
-        }
-
-        // Qt's own options stay in the arguments for QApplication, their values with them.
-        bool joined = false;
-        if (const QtOption* option = FindQtOption(argument, joined)) {
-            if (option->takesValue && !joined) {
-                if (i + 1 >= arguments.size()) return refuse(u"parinkčiai %1 reikia reikšmės"_s.arg(argument));
-                ++i;
-            }
-            continue;
-        }
-        return refuse(u"nežinoma parinktis „%1“"_s.arg(argument));
-    }
-
-    if (help) {
-        out += HelpText();
-        parsed.exitStatus = 0;
-    } else if (version) {
-        out += VersionText();
+    } else {
+        out += help ? HelpText(tr) : VersionText(tr);
         parsed.exitStatus = 0;
     }
-    if (parsed.options.send && parsed.options.pending)
-        return refuse(u"parinkčių --send ir --pending negalima naudoti kartu"_s);
     return parsed;
 }
 

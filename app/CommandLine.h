@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: radiksa [--journal FILE] [--database CONNINFO] [Qt's options],
-// --send, --pending, --help, --version. It is read before any window or display is needed, so
+// The program's command line: radiksa [--journal FILE] [--database CONNINFO] [--language lt|en]
+// [Qt's options], --send, --pending, --help, --version. It is read before any window or display is needed, so
 // that help, version, mistakes and the class's outbox are answered on the terminal alone. Qt's
 // own options (-platform, -style, -reverse, ...) are let through untouched for QApplication,
 // which takes them out of the arguments when it is created.
@@ -11,14 +11,18 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
+
+class QTranslator;
 
 namespace app {
 
 struct StartOptions {
     std::optional<QString> journal;   // --journal FILE, as given
     std::optional<QString> database;  // --database CONNINFO, as given
+    std::optional<QString> language;  // --language CODE: lt or en
     bool send = false;                // --send: deliver what waits in the outbox, and end
     bool pending = false;             // --pending: list what waits, and end
 };
@@ -30,9 +34,15 @@ struct ParsedCommandLine {
     std::optional<int> exitStatus;
 };
 
+// The translation that help, version and mistakes are written in, chosen from the options read
+// so far (--language among them); null: Lithuanian, the source language.
+using CommandLineTranslation = std::function<const QTranslator*(const StartOptions& options)>;
+
 // Parses the arguments (the program's name first); writes help and version to `out`,
-// mistakes and the usage to `err`.
-ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err);
+// mistakes and the usage to `err`, in the language `translation` chooses. A --language that
+// names no language the program has is a mistake.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err,
+                                   const CommandLineTranslation& translation = {});
 
 // One of the options that QApplication takes (QGuiApplication, QApplication and Qt's X11
 // platform plugin). Qt accepts each with one dash or two.

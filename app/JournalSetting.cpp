@@ -29,11 +29,18 @@ std::string DatabaseSetting(const StartOptions& options) {
         .value;
 }
 
+std::string LanguageSetting(const StartOptions& options) {
+    return SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "language",
+                     CommandLineValue(options.language))
+        .value;
+}
+
 std::string SettingNotes(const StartOptions& options) {
     const Configuration configuration = ReadConfiguration(ConfigurationFilesOfEnvironment());
     std::string notes;
     for (const auto& [key, given] :
-         {std::pair{"journal", &options.journal}, std::pair{"database", &options.database}}) {
+         {std::pair{"journal", &options.journal}, std::pair{"database", &options.database},
+          std::pair{"language", &options.language}}) {
         if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
             notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
                      configuration.files.school + "“ nustato „" + key + "“\n";

@@ -3,8 +3,8 @@
 
 #pragma once
 // The settings the program reads from radiksa/radiksa.conf and the command line
-// (app/Configuration.h tells the rule): where the teacher's journal goes, and the school's
-// database. Off unless a place names a file or a database.
+// (app/Configuration.h tells the rule): where the teacher's journal goes, the school's
+// database, and the language. Off, or the desktop's language, unless a place names one.
 
 #include <optional>
 #include <string>
@@ -19,6 +19,10 @@ std::string JournalPath(const StartOptions& options);
 
 // The libpq connection string of the school's database; empty when results are not sent.
 std::string DatabaseSetting(const StartOptions& options);
+
+// The language the settings name (lt, en), as given; empty when none names one. A value the
+// program has no translation for counts as none (i18n::ChooseLanguage).
+std::string LanguageSetting(const StartOptions& options);
 
 // What the user should know of the settings, one "radiksa: ..." line each: an option the
 // school's file overrules, a configuration file that cannot be read. Empty when nothing.

@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <QTranslator>
 #include <functional>
+#include <memory>
 
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
@@ -46,7 +48,12 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QString out, err;
-    const app::ParsedCommandLine command = app::ParseCommandLine(arguments, out, err);
+    std::unique_ptr<QTranslator> commandLineTranslation;  // help, version and mistakes in the run's language
+    const app::ParsedCommandLine command =
+        app::ParseCommandLine(arguments, out, err, [&](const app::StartOptions& options) {
+            commandLineTranslation = app::ProgramTranslation(app::RunLanguage(options));
+            return commandLineTranslation.get();
+        });
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
@@ -59,7 +66,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-    app::LoadTranslations(application, app::RunLanguage());
+    app::LoadTranslations(application, app::RunLanguage(command.options));
     // The settings are read when a test ends, not at start-up; the school's database, if any,
     // is first tried after the first frame.
     app::ResultsDelivery delivery(command.options);

@@ -8,17 +8,28 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app/JournalSetting.h"
 #include "i18n/Language.h"
 
 namespace app {
 
 std::string RunLanguage(const QString& override) {
+    // The messages' locale, as gettext takes it: the C and POSIX locales name no language, and
+    // then the list of languages (LANGUAGE) counts for nothing either. Qt alone would take
+    // LANGUAGE under C.UTF-8, and gives the C locale's list as English.
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LANG");
+    const QString name = messages.section(u'.', 0, 0).section(u'@', 0, 0);
     std::vector<std::string> desktop;
     const QLocale system = QLocale::system();
-    // Qt gives the C locale's language list as English; it names none.
-    if (system.language() != QLocale::C)
+    if (!name.isEmpty() && name != u"C" && name != u"POSIX" && system.language() != QLocale::C)
         for (const QString& tag : system.uiLanguages()) desktop.push_back(tag.toStdString());
     return i18n::ChooseLanguage(desktop, override.toStdString());
+}
+
+std::string RunLanguage(const StartOptions& options) {
+    return RunLanguage(QString::fromStdString(LanguageSetting(options)));
 }
 
 QTranslator* LoadQtTranslation(QCoreApplication& application) {
@@ -34,20 +45,25 @@ QTranslator* LoadQtTranslation(QCoreApplication& application) {
     return translator;
 }
 
+std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
+    if (language == i18n::kSourceLanguage) return nullptr;
+    auto translation = std::make_unique<QTranslator>();
+    if (!translation->load(QStringLiteral(":/i18n/radiksa_%1.qm").arg(QString::fromStdString(language))))
+        return nullptr;
+    return translation;
+}
+
 QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language) {
     if (language == i18n::kSourceLanguage) {
         LoadQtTranslation(application);
         return nullptr;
     }
-    const QString code = QString::fromStdString(language);
-    QLocale::setDefault(QLocale(code));
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral(":/i18n/radiksa_%1.qm").arg(code))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    std::unique_ptr<QTranslator> translation = ProgramTranslation(language);
+    if (!translation) return nullptr;
+    translation->setParent(&application);
+    QCoreApplication::installTranslator(translation.get());
+    return translation.release();
 }
 
 }  // namespace app

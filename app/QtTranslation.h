@@ -6,7 +6,10 @@
 // print and save dialogs) and the default locale.
 
 #include <QString>
+#include <memory>
 #include <string>
+
+#include "app/CommandLine.h"
 
 class QCoreApplication;
 class QTranslator;
@@ -15,13 +18,22 @@ namespace app {
 
 // The language the run shows (i18n::ChooseLanguage): the override (lt, en) if one is given,
 // else the first of the desktop's languages with a translation, else Lithuanian. The C and
-// POSIX locales name no language.
+// POSIX locales (also C.UTF-8), and no locale at all, name no language: then LANGUAGE counts
+// for nothing, as for gettext.
 std::string RunLanguage(const QString& override = QString());
+
+// The language the run shows with the settings' override: --language, else the key
+// "language" of radiksa.conf, under the school's rule (app/Configuration.h).
+std::string RunLanguage(const StartOptions& options);
 
 // Loads Qt's Lithuanian translation into the application and makes Lithuanian the default
 // locale. Returns the installed translator, owned by the application, or nullptr when the
 // translation is not installed and Qt's texts stay in English.
 QTranslator* LoadQtTranslation(QCoreApplication& application);
+
+// The program's translation into language (:/i18n/radiksa_<language>.qm, built into it), not
+// installed; null for Lithuanian, the source language, or when the program has none.
+std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language);
 
 // Sets up language (lt, en): for Lithuanian, the source language, Qt's Lithuanian texts
 // (LoadQtTranslation); for another, the program's translation built into it

@@ -7,6 +7,8 @@
 
 namespace i18n {
 
+const std::vector<std::string> kTranslatedLanguages{RADIKSA_TRANSLATED_LANGUAGES};
+
 namespace {
 
 // The language part of a tag: "en" of "en-GB", "en_US.UTF-8" or "EN"; empty for "C" and
@@ -24,6 +26,12 @@ std::string LanguageOf(std::string_view tag) {
 }
 
 }  // namespace
+
+std::string KnownLanguages(const std::vector<std::string>& translated) {
+    std::string known(kSourceLanguage);
+    for (const std::string& code : translated) known += ", " + code;
+    return known;
+}
 
 bool IsKnownLanguage(std::string_view code, const std::vector<std::string>& translated) {
     return !code.empty() &&

@@ -11,10 +11,13 @@
 
 namespace i18n {
 
-// The source language, and the languages with a translation of their own
-// (translations/radiksa_<code>.ts).
+// The source language, and the languages with a translation of their own: one for each file
+// translations/radiksa_<code>.ts.
 inline constexpr std::string_view kSourceLanguage = "lt";
-inline const std::vector<std::string> kTranslatedLanguages{"en"};
+extern const std::vector<std::string> kTranslatedLanguages;
+
+// The languages a run can show, the source language first: "lt, en".
+std::string KnownLanguages(const std::vector<std::string>& translated = kTranslatedLanguages);
 
 // The language to show, as its two- or three-letter code (lt, en):
 // - an override (from the command line or the configuration) names one of the languages, and

@@ -9,6 +9,8 @@
 # to open its window here would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
+#
+# The program runs in the C locale, which shows Lithuanian, unless $locale names another.
 set -uo pipefail
 program=$1
 version=$2
@@ -18,7 +20,8 @@ fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 run() {  # expected-status, arguments...: runs the program, leaves stdout and stderr in $out and $err
     local expected=$1
     shift
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@" 2>"$work/err")
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES LC_ALL="${locale:-C.UTF-8}" QT_QPA_PLATFORM=xcb \
+        "$program" "$@" 2>"$work/err")
     local status=$?
     err=$(cat "$work/err")
     [[ $status -eq $expected ]] || fail "radiksa $* exited with $status, not $expected; stderr: $err"
@@ -29,7 +32,8 @@ trap 'rm -rf "$work"' EXIT
 for help in --help -h "-platform xcb -style Fusion --help"; do
     # shellcheck disable=SC2086  # the words of the arguments
     run 0 $help
-    [[ $out == *"Naudojimas: radiksa [--journal FAILAS]"* && $out == *"--journal FAILAS"* && $out == *"--version"* ]] \
+    [[ $out == *"Naudojimas: radiksa [--journal FAILAS]"* && $out == *"--journal FAILAS"* &&
+       $out == *"--language KALBA"* && $out == *"--version"* ]] \
         || fail "radiksa $help does not print the usage and the options: $out"
     [[ -z $err ]] || fail "radiksa $help writes to stderr: $err"
 done
@@ -52,6 +56,8 @@ declare -A mistakes=(
     [extra]="nežinomas argumentas „extra“"
     [--journal]="parinkčiai --journal reikia failo vardo"
     [--database]="parinkčiai --database reikia jungties eilutės"
+    [--language]="parinkčiai --language reikia kalbos kodo"
+    ["--language de"]="nežinoma kalba „de“; galimos: lt, en"
     ["--send --pending"]="parinkčių --send ir --pending negalima naudoti kartu"
 )
 for arguments in "${!mistakes[@]}"; do
@@ -63,6 +69,20 @@ done
 run 2 --journal ""
 run 2 --journal j.csv extra
 run 2 --database ""
+
+# In English: asked for, or the desktop's language; Lithuanian when the option says so.
+run 0 --language en --help
+[[ $out == "Usage: radiksa [--journal FILE] [--database CONNINFO]"* && $out == *"--language LANGUAGE"* &&
+   $out == *"Options:"* ]] || fail "radiksa --language en --help is not in English: $out"
+locale=en_GB.UTF-8 run 0 --version
+[[ $out == *"There is NO WARRANTY"* ]] || fail "radiksa --version on an English desktop: $out"
+locale=en_GB.UTF-8 run 2 --journal
+[[ $err == "radiksa: option --journal needs a file name"* && $err == *"Usage: radiksa"* ]] \
+    || fail "radiksa --journal on an English desktop: $err"
+locale=en_GB.UTF-8 run 2 --language xx
+[[ $err == "radiksa: unknown language “xx”; the languages are: lt, en"* ]] || fail "radiksa --language xx on an English desktop: $err"
+locale=en_GB.UTF-8 run 0 --language=lt --help
+[[ $out == "Naudojimas: radiksa"* ]] || fail "radiksa --language=lt --help on an English desktop: $out"
 
 # The outbox, in a home of its own; no configuration of the machine counts.
 export HOME=$work/home XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/school

@@ -415,19 +415,22 @@ class ScreenReader:
 class Program:
     """One run of the program, with its window's controls in the accessibility tree."""
 
-    def __init__(self, desktop, path, log_path, extra_env=None):
+    def __init__(self, desktop, path, log_path, extra_env=None, arguments=()):
         import pyatspi
         from gi.repository import Atspi
         self.pyatspi = pyatspi
         self.desktop = desktop
         self.log_path = log_path
         self.log = open(log_path, "w")
-        self.process = desktop.processes.start([path], env=desktop.program_environment(extra_env or {}),
+        self.process = desktop.processes.start([path, *arguments], env=desktop.program_environment(extra_env or {}),
                                                stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_application, "the program on the accessibility bus")
         self.app.set_cache_mask(Atspi.Cache.NONE)  # the labels change all the time: always ask
         self.window = wait_for(lambda: self._child(self.app, 0), "the main window")
         self.window_id = wait_for(self._window_id, "the main window on the X server")
+        english = {"Rėžimas": "Mode", "Pagrindo laipsnių lentelė": "Powers of the base",
+                   "Sprendžiamas uždavinys": "Current problem"}
+        self.names = english if list(arguments[-2:]) == ["--language", "en"] else {}
         self._controls = None  # the window's tree, for with_focus
         self._listed = 0  # how many controls the window had when it was listed
 
@@ -450,7 +453,9 @@ class Program:
 
     def _look_up(self, name):
         children = [self._child(self.window, i) for i in range(self.window.childCount)]
-        named = lambda text: next((c for c in children if c is not None and c.name == text), None)
+        # The containers by their names, in the run's language.
+        named = lambda text: next((c for c in children if c is not None and c.name == self.names.get(text, text)),
+                                  None)
         if name in ("Label1", "Label5", "BitBtn1"):
             return self._at({"Label1": (1,), "Label5": (2,), "BitBtn1": (3,)}[name])
         if name == "BitBtn7":  # BitBtn1, BitBtn2, BitBtn3, BitBtn5, BitBtn6, BitBtn7, BitBtn8
@@ -918,6 +923,36 @@ def check_the_journal(path, walked):
                      f"journal row {r}")
 
 
+def walk_in_english(program):
+    """The window in English (--language en), read over AT-SPI as a screen reader reads it: the
+    buttons' names and descriptions, the answer field's name and description, the verdict on the
+    button that goes on, the status line. Problem 1 of test 1 is answered wrong (nothing typed),
+    problem 2 right."""
+    p = program
+    wait_for(lambda: set(p.buttons()) == {"Test 1", "Test 2", "Test 3", "Quit"},
+             "the idle state in English: the three test buttons and Quit")
+    expect_equal(p.buttons()["Test 1"].description, "(from decimal to other bases)", "the tooltip of Test 1")
+    expect_equal((p.Mokomes.name, p.Kontrolinis.name), ("Practice", "Graded"), "the modes")
+    p.press(p.button("Test 1"))
+    wait_for(lambda: "Check" in p.buttons(), "test 1 to start")
+    expect_equal(p.Edit1.name, "Answer", "the answer field's name")
+    expect_equal(p.Edit1.description, f"Write the decimal number in binary. {p.Label2.name}",
+                 "the answer field's description")
+    expect_equal(p.Label9.name.splitlines()[2], "2 squared     =    4", "the reference panel's third line")
+    p.press(p.button("Check"))
+    p.wait_text(p.Label3, "Wrong!", "the verdict on an empty answer")
+    skip = p.button("Skip")
+    check(skip.description.startswith("Wrong! Correct answer "), f"the verdict read on Skip: {skip.description!r}")
+    p.press(skip)
+    wait_for(lambda: "Check" in p.buttons(), "problem 2")
+    p.wait_text(p.Label5, "Problem 2.", "the status line")
+    p.focus_window()
+    p.type(in_base(int(p.Label2.name), 2))
+    p.press(p.button("Check"))
+    p.wait_text(p.Label3, "Correct", "the verdict on a right answer")
+    expect_equal(p.button("Next").description, "Correct", "the verdict read on Next")
+
+
 def leave_a_test_at_the_end_of_the_session(program):
     """The end of the desktop session during a test: the pupil answers problem 1 of test 1 wrong
     (nothing typed) and is at problem 2 when the program gets SIGTERM. It must end in order, with
@@ -1053,6 +1088,14 @@ def main():
             print("SIGTERM at problem 2 of a test ended the program in order; the journal keeps the test as "
                   "abandoned: two rows without a grade")
             compare_scales(shot_1x, shot_2x)
+            # In English.
+            program = Program(desktop, program_path, os.path.join(out_dir, "program-english.log"),
+                              arguments=["--language", "en"])
+            walk_in_english(program)
+            print(f"English window: {program.screenshot(os.path.join(out_dir, 'window-english-1x.png'))}")
+            program.quit_and_wait(lambda: program.press(program.button("Quit")))
+            print("test 1 in English: the buttons, the answer field, the verdicts and the status line read in "
+                  "English; Quit ended the program")
             ok = True
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
@@ -1060,7 +1103,7 @@ def main():
             if subprocess.run(["import", "-window", "root", screen], capture_output=True).returncode == 0:
                 print(f"the screen at the failure: {screen}", file=sys.stderr)
             for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log",
-                        "program-sigterm.log"):
+                        "program-sigterm.log", "program-english.log"):
                 path = os.path.join(out_dir, log)
                 if os.path.exists(path):
                     with open(path) as text:

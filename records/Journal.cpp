@@ -276,8 +276,12 @@ std::string JournalFailureMessage(const std::string& path, const AppendResult& r
     return JournalFailure(path, result).Lithuanian();
 }
 
-std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result) {
-    return "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „" + path + "“: " + result.reason + "\n";
+i18n::Message AbandonedTestFailure(const std::string& path, const AppendResult& result) {
+    //: A line on standard error when a test left unfinished as the window closed could not be
+    //: written to the journal: the file's path, then the cause.
+    return {"records",
+            RADIKSA_TEXT("records", "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „%1“: %2\n"),
+            {path, result.reason}};
 }
 
 }  // namespace records

@@ -71,6 +71,6 @@ i18n::Message JournalFailure(const std::string& path, const AppendResult& result
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result);
 
 // The line for standard error when the append of an abandoned test failed as the window closed.
-std::string AbandonedTestFailureLine(const std::string& path, const AppendResult& result);
+i18n::Message AbandonedTestFailure(const std::string& path, const AppendResult& result);
 
 }  // namespace records

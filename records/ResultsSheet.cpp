@@ -128,8 +128,12 @@ std::string SheetAsHtmlPage(const Sheet& sheet) {
     return out;
 }
 
-std::string PdfFileName(int testKind, const LocalTime& ended) {
-    return "radiksa-" + std::to_string(testKind) + "-testas-" + TimeText(ended, TimeForm::kFileName) + ".pdf";
+i18n::Message PdfFileName(int testKind, const LocalTime& ended) {
+    //: The file name a saved results sheet is offered under: %1 the test's number, %2 the
+    //: time it ended. Letters, digits and dashes only.
+    return {i18n::kRecords,
+            RADIKSA_TEXT("records", "radiksa-%1-testas-%2.pdf"),
+            {std::to_string(testKind), TimeText(ended, TimeForm::kFileName)}};
 }
 
 }  // namespace records

@@ -11,6 +11,7 @@
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
 #include "i18n/Marked.h"
+#include "i18n/Message.h"
 #include "records/DateTime.h"
 
 namespace records {
@@ -59,7 +60,8 @@ std::string SheetAsHtmlPage(const Sheet& sheet);
 // &, <, >, " and ' as entities.
 std::string EscapeHtml(std::string_view text);
 
-// "radiksa-1-testas-2026-12-16-10-30.pdf".
-std::string PdfFileName(int testKind, const LocalTime& ended);
+// The name a saved sheet is offered under: "radiksa-1-testas-2026-12-16-10-30.pdf" in
+// Lithuanian; a translation names the test in its own words.
+i18n::Message PdfFileName(int testKind, const LocalTime& ended);
 
 }  // namespace records

@@ -100,7 +100,7 @@ void TForm1::PrintResults() {
 void TForm1::SaveResultsPdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
-        QString::fromStdString(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
+        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
     const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
@@ -140,6 +140,10 @@ void TForm1::KeepAbandonedTest() {
         windowState_ == window::WindowState::JudgedCorrect || windowState_ == window::WindowState::JudgedWrong;
     const drill::TestRecord test = drill::AbandonedTest(state_, ModeOfRun(), judged, testStarted_, std::time(nullptr));
     const records::AppendResult result = AppendToJournal(path, test);
-    if (!result.ok) std::fputs(records::AbandonedTestFailureLine(path, result).c_str(), stderr);
+    if (!result.ok) {
+        i18n::Message failure = records::AbandonedTestFailure(path, result);
+        failure.arguments[1] = window::Translated(result.why).toStdString();
+        std::fputs(window::Translated(failure).toLocal8Bit().constData(), stderr);
+    }
     if (testEnded_) testEnded_(test);
 }

@@ -219,7 +219,7 @@ void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
 class PdfFileNames : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(PdfFileNames, SayTestAndLocalTime) {
-    EXPECT_EQ(records::PdfFileName(GetParam().kind, GetParam().ended), GetParam().name);
+    EXPECT_EQ(records::PdfFileName(GetParam().kind, GetParam().ended).Lithuanian(), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

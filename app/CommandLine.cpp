@@ -139,20 +139,20 @@ private:
     const QTranslator* translation_;
 };
 
-QString OptionLabel(const OwnOption& option, const Texts& tr) {
+QString OptionLabel(const OwnOption& option, const Texts& texts) {
     QString label = option.letter.isEmpty() ? QString() : u'-' + option.letter + u", "_s;
     label += u"--"_s + option.name;
-    if (option.valueName) label += u' ' + tr(option.valueName);
+    if (option.valueName) label += u' ' + texts(option.valueName);
     return label;
 }
 
 // The usage line, broken before 80 columns with the options aligned.
-QString Usage(const Texts& tr) {
-    const QString head = tr(QT_TRANSLATE_NOOP("CommandLine", "Naudojimas: radiksa"));
+QString Usage(const Texts& texts) {
+    const QString head = texts(QT_TRANSLATE_NOOP("CommandLine", "Naudojimas: radiksa"));
     QStringList words;
     for (const OwnOption& option : kOwnOptions)
-        if (option.effect == Effect::Start) words << u"["_s + OptionLabel(option, tr) + u']';
-    words << tr(QT_TRANSLATE_NOOP("CommandLine", "[Qt parinktys]"));
+        if (option.effect == Effect::Start) words << u"["_s + OptionLabel(option, texts) + u']';
+    words << texts(QT_TRANSLATE_NOOP("CommandLine", "[Qt parinktys]"));
     QString usage = head, line = head;
     for (const QString& word : words) {
         if (line.size() + 1 + word.size() > 79) {
@@ -165,36 +165,36 @@ QString Usage(const Texts& tr) {
     return usage + u'\n';
 }
 
-QString HelpText(const Texts& tr) {
+QString HelpText(const Texts& texts) {
     qsizetype width = 0;
-    for (const OwnOption& option : kOwnOptions) width = std::max(width, OptionLabel(option, tr).size());
+    for (const OwnOption& option : kOwnOptions) width = std::max(width, OptionLabel(option, texts).size());
     QString options;
     for (const OwnOption& option : kOwnOptions) {
-        const QStringList lines = tr(option.help).split(u'\n');
-        options += u"  "_s + OptionLabel(option, tr).leftJustified(width + 2) + lines.first() + u'\n';
+        const QStringList lines = texts(option.help).split(u'\n');
+        options += u"  "_s + OptionLabel(option, texts).leftJustified(width + 2) + lines.first() + u'\n';
         for (const QString& line : lines.mid(1)) options += QString(width + 4, u' ') + line + u'\n';
     }
-    return Usage(tr) + u'\n' +
-           tr(QT_TRANSLATE_NOOP("CommandLine", "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.")) +
-           u"\n\n"_s + tr(QT_TRANSLATE_NOOP("CommandLine", "Parinktys:")) + u'\n' + options + u'\n' +
-           tr(QT_TRANSLATE_NOOP("CommandLine",
-                                "Žurnalą, duomenų bazę ir kalbą galima nustatyti ir raktais „journal“,\n"
-                                "„database“ ir „language“ faile ~/.config/radiksa/radiksa.conf arba\n"
-                                "/etc/xdg/radiksa/radiksa.conf; mokyklos failo /etc/xdg/radiksa/radiksa.conf\n"
-                                "nustatymų nei naudotojo failas, nei komandų eilutė nepakeičia.\n"
-                                "\n"
-                                "Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,\n"
-                                "-reverse (visos išvardytos žinyne).\n"
-                                "\n"
-                                "Daugiau: man radiksa\n"));
+    return Usage(texts) + u'\n' +
+           texts(QT_TRANSLATE_NOOP("CommandLine", "Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.")) +
+           u"\n\n"_s + texts(QT_TRANSLATE_NOOP("CommandLine", "Parinktys:")) + u'\n' + options + u'\n' +
+           texts(QT_TRANSLATE_NOOP("CommandLine",
+                                   "Žurnalą, duomenų bazę ir kalbą galima nustatyti ir raktais „journal“,\n"
+                                   "„database“ ir „language“ faile ~/.config/radiksa/radiksa.conf arba\n"
+                                   "/etc/xdg/radiksa/radiksa.conf; mokyklos failo /etc/xdg/radiksa/radiksa.conf\n"
+                                   "nustatymų nei naudotojo failas, nei komandų eilutė nepakeičia.\n"
+                                   "\n"
+                                   "Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,\n"
+                                   "-reverse (visos išvardytos žinyne).\n"
+                                   "\n"
+                                   "Daugiau: man radiksa\n"));
 }
 
 // The GNU form: the name and the version, the copyright, the licence and the warranty.
-QString VersionText(const Texts& tr) {
+QString VersionText(const Texts& texts) {
     return u"radiksa " RADIKSA_VERSION
            "\n"
            u"Copyright (C) " RADIKSA_COPYRIGHT "\n"_s +
-           tr(QT_TRANSLATE_NOOP(
+           texts(QT_TRANSLATE_NOOP(
                "CommandLine",
                "Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija <https://gnu.org/licenses/gpl.html>.\n"
                "Tai laisva programa: ją galima keisti ir platinti.\n"
@@ -307,16 +307,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
     if (!mistake && !help && !version) return parsed;
 
     // Help, version or a mistake: in the language the options read so far choose.
-    const Texts tr(translation ? translation(parsed.options) : nullptr);
+    const Texts texts(translation ? translation(parsed.options) : nullptr);
     if (mistake) {
-        QString text = tr(mistake->text);
+        QString text = texts(mistake->text);
         for (const QString& argument : mistake->arguments) text = text.arg(argument);
-        if (mistake->wanted) text = text.arg(tr(mistake->wanted));
-        err += u"radiksa: "_s + text + u"\n\n"_s + HelpText(tr);
+        if (mistake->wanted) text = text.arg(texts(mistake->wanted));
+        err += u"radiksa: "_s + text + u"\n\n"_s + HelpText(texts);
         parsed.options = {};
         parsed.exitStatus = 2;
     } else {
-        out += help ? HelpText(tr) : VersionText(tr);
+        out += help ? HelpText(texts) : VersionText(texts);
         parsed.exitStatus = 0;
     }
     return parsed;

@@ -2,6 +2,153 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="lt">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>FAILAS</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>failo vardo</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>kiekvieno testo, ir nebaigto, uždavinius įrašyti
+į žurnalą FAILAS (CSV); „~/“ pradžioje – namų
+aplankas, „%u“ – naudotojo vardas.</source>
+        <translation>append the problems of every test, unfinished ones
+too, to the journal FILE (CSV); a leading &quot;~/&quot; is
+the home folder, &quot;%u&quot; the login name.</translation>
+    </message>
+    <message>
+        <source>JUNGTIS</source>
+        <translation>CONNINFO</translation>
+    </message>
+    <message>
+        <source>jungties eilutės</source>
+        <translation>a connection string</translation>
+    </message>
+    <message>
+        <source>kiekvieno testo rezultatus nusiųsti į mokyklos
+PostgreSQL duomenų bazę; JUNGTIS – libpq jungties
+eilutė, pvz. „service=radiksa“ arba
+„postgresql://radiksa@db.mokykla.lan/radiksa“.</source>
+        <translation>send the results of every test to the school&apos;s
+PostgreSQL database; CONNINFO is a libpq connection
+string, e.g. &quot;service=radiksa&quot; or
+&quot;postgresql://radiksa@db.mokykla.lan/radiksa&quot;.</translation>
+    </message>
+    <message>
+        <source>KALBA</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>kalbos kodo</source>
+        <translation>a language code</translation>
+    </message>
+    <message>
+        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
+pirmoji darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>the program&apos;s language: lt (Lithuanian) or en
+(English); without it, the first of the desktop&apos;s
+languages the program has, else Lithuanian</translation>
+    </message>
+    <message>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
+        <translation>send the waiting results and exit; the exit status
+is 0 when nothing is left waiting, 1 otherwise</translation>
+    </message>
+    <message>
+        <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
+        <translation>list the waiting results with the last error</translation>
+    </message>
+    <message>
+        <source>parodyti šį aprašą ir baigti</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>parodyti programos versiją bei licenciją ir baigti</source>
+        <translation>show the program&apos;s version and licence and exit</translation>
+    </message>
+    <message>
+        <source>nežinomas argumentas „%1“</source>
+        <translation>unknown argument “%1”</translation>
+    </message>
+    <message>
+        <source>parinktis %1 reikšmės neturi</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>parinkčiai %1 reikia %2</source>
+        <translation>option %1 needs %2</translation>
+    </message>
+    <message>
+        <source>parinkčiai %1 reikia reikšmės</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>nežinoma parinktis „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>nežinoma kalba „%1“; galimos: %2</source>
+        <translation>unknown language “%1”; the languages are: %2</translation>
+    </message>
+    <message>
+        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
+        <translation>options --send and --pending cannot be used together</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa</source>
+        <translation>Usage: radiksa</translation>
+    </message>
+    <message>
+        <source>[Qt parinktys]</source>
+        <translation>[Qt options]</translation>
+    </message>
+    <message>
+        <source>Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.</source>
+        <translation>Radiksa – a drill in positional number systems for school pupils.</translation>
+    </message>
+    <message>
+        <source>Parinktys:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Žurnalą, duomenų bazę ir kalbą galima nustatyti ir raktais „journal“,
+„database“ ir „language“ faile ~/.config/radiksa/radiksa.conf arba
+/etc/xdg/radiksa/radiksa.conf; mokyklos failo /etc/xdg/radiksa/radiksa.conf
+nustatymų nei naudotojo failas, nei komandų eilutė nepakeičia.
+
+Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,
+-reverse (visos išvardytos žinyne).
+
+Daugiau: man radiksa
+</source>
+        <translation>The journal, the database and the language can also be set with the keys
+&quot;journal&quot;, &quot;database&quot; and &quot;language&quot; in ~/.config/radiksa/radiksa.conf or
+/etc/xdg/radiksa/radiksa.conf; what the school&apos;s file /etc/xdg/radiksa/radiksa.conf
+sets, neither the user&apos;s file nor the command line can change.
+
+Qt&apos;s standard options are taken too, e.g. -platform offscreen, -style Fusion,
+-reverse (the manual page lists them all).
+
+More: man radiksa
+</translation>
+    </message>
+    <message>
+        <source>Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Tai laisva programa: ją galima keisti ir platinti.
+Jokia garantija neteikiama, kiek tai leidžia įstatymai.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Tikrinti</source>
@@ -418,6 +565,18 @@ The results are still in the table: you can copy, print or save them. The progra
     <message>
         <source>Mokinys: %1</source>
         <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>radiksa: nepavyko įrašyti nebaigto testo į žurnalą „%1“: %2
+</source>
+        <extracomment>A line on standard error when a test left unfinished as the window closed could not be written to the journal: the file&apos;s path, then the cause.</extracomment>
+        <translation>radiksa: the unfinished test could not be written to the journal “%1”: %2
+</translation>
+    </message>
+    <message>
+        <source>radiksa-%1-testas-%2.pdf</source>
+        <extracomment>The file name a saved results sheet is offered under: %1 the test&apos;s number, %2 the time it ended. Letters, digits and dashes only.</extracomment>
+        <translation>radiksa-%1-test-%2.pdf</translation>
     </message>
 </context>
 <context>

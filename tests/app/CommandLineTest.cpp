@@ -51,7 +51,7 @@ TEST_P(CommandLineTest, Parses) {
 }
 
 // The usage's first line.
-const QString kUsage = u"Naudojimas: radiksa [--journal FAILAS] [--database JUNGTIS] [--send]"_s;
+const QString kUsage = u"Naudojimas: radiksa [--journal FAILAS] [--database JUNGTIS] [--language KALBA]"_s;
 const QString kVersion = u"radiksa 1.0.0"_s;
 const QString kJournal = u"j.csv"_s;
 QString Mistake(const char* what) { return u"radiksa: "_s + QString::fromUtf8(what); }
@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineTest, ::testing::Values(
     Case{"--journal ''", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
     Case{"--journal=", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
     Case{"--help=yes", 2, {}, Mistake("parinktis --help reikšmės neturi")},
+    Case{"--language", 2, {}, Mistake("parinkčiai --language reikia kalbos kodo")},
+    Case{"--language=de --help", 2, {}, Mistake("nežinoma kalba „de“; galimos: lt, en")},
     Case{"-reverse -platform", 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
     Case{"--style", 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
 // clang-format on

@@ -5,6 +5,7 @@
 // it: what a pupil sees in each state, and every text measured against its control. The layout
 // is fixed in pixels; a text that does not fit is shortened in the translation.
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QTableWidget>
@@ -40,6 +41,7 @@ protected:
     // panel; a label, which takes the size of its text, stays inside the window and runs under
     // no other control on screen.
     void ExpectEveryTextFits(const char* where) {
+        KeepPicture(where);
         QStringList misfits;
         const auto misfit = [&](QWidget* w, const QString& text, int needed, int room) {
             misfits << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), text).arg(needed).arg(room);
@@ -92,6 +94,19 @@ protected:
         EXPECT_TRUE(misfits.isEmpty()) << where << ": " << misfits.join(QStringLiteral("; ")).toStdString();
     }
 
+    // With RADIKSA_SCREENSHOTS=folder, each state measured is also kept as a picture to check by
+    // eye: <language>-test<kind>-<state>-<scale>x.png.
+    void KeepPicture(const char* where) const {
+        const QString folder = qEnvironmentVariable("RADIKSA_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        const QString name = QStringLiteral("%1-test%2-%3-%4x.png")
+                                 .arg(lt_en("lithuanian", "english"))
+                                 .arg(kind_)
+                                 .arg(QString::fromUtf8(where).replace(u' ', u'-'))
+                                 .arg(form->devicePixelRatio());
+        EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    }
+
     // Two Lithuanian headings the grid's columns were drawn too narrow for; the Lithuanian run
     // keeps them as they always were. A translation's texts all fit.
     bool ClippedAsDrawn(const QString& text) const {
@@ -100,6 +115,7 @@ protected:
     }
 
     std::unique_ptr<QTranslator> translator;
+    int kind_ = 0;  // the test under way: 1, 2 or 3; 0 before the first
 };
 
 // One test of each kind through every state, in each language: a few texts of each state, and
@@ -112,6 +128,7 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
     EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
 
     for (int kind : {1, 2, 3}) {
+        kind_ = kind;
         ASSERT_TRUE(form->BitBtn1->isVisible());  // the results stay until the next start
         Click(kind == 1 ? form->BitBtn1 : kind == 2 ? form->BitBtn2 : form->BitBtn3);
         ExpectEveryTextFits("answering");

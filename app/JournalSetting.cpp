@@ -38,9 +38,8 @@ std::string LanguageSetting(const StartOptions& options) {
 std::string SettingNotes(const StartOptions& options) {
     const Configuration configuration = ReadConfiguration(ConfigurationFilesOfEnvironment());
     std::string notes;
-    for (const auto& [key, given] :
-         {std::pair{"journal", &options.journal}, std::pair{"database", &options.database},
-          std::pair{"language", &options.language}}) {
+    for (const auto& [key, given] : {std::pair{"journal", &options.journal}, std::pair{"database", &options.database},
+                                     std::pair{"language", &options.language}}) {
         if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
             notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
                      configuration.files.school + "“ nustato „" + key + "“\n";

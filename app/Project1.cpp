@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <cstdio>
 #include <QTranslator>
+#include <cstdio>
 #include <functional>
 #include <memory>
 

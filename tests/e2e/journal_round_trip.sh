@@ -10,8 +10,8 @@
 # number in the base of its position) and the verdict, one grade. "Baigti" then ends the program
 # with status 0.
 #
-# The window is driven by clicks at the controls' places and by typing, which the program takes
-# in the order they come, so the test needs no view into the window.
+# The window is driven by clicks at the controls' places and by typing (drive_window.sh), so the
+# test needs no view into the window.
 #
 # Usage: journal_round_trip.sh PROGRAM      (needs xvfb-run, xauth, dbus-run-session and xdotool)
 #
@@ -19,60 +19,26 @@
 set -uo pipefail
 program=$1
 
-# A private X server and a private D-Bus session bus, as a desktop has them, with this script
-# again inside them. (Run as root, dbus-daemon says that it may not raise its limit of open
-# files, which does not matter here.)
-if [[ -z ${RADIKSA_JOURNAL_ROUND_TRIP_X:-} ]]; then
-    exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS RADIKSA_JOURNAL_ROUND_TRIP_X=1 \
-        xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- "$0" "$@" \
-        2> >(grep -v 'org.freedesktop.DBus.Error.AccessDenied: Failed to set fd limit' >&2)
-fi
+# shellcheck source=tests/e2e/drive_window.sh
+source "$(dirname "$0")/drive_window.sh"
+in_private_desktop "$@"
 
 work=$(mktemp -d)
-pid=
+home=$work/home
 cleanup() {
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; fi
+    end_program
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAILED: $*" >&2
-    if [[ -s $work/log ]]; then
-        echo "the program wrote:" >&2
-        cat "$work/log" >&2
-    fi
-    exit 1
-}
 
 # The teacher's set-up: the pupil's configuration file turns the journal on.
-home=$work/home
-mkdir -p "$home/zurnalai" "$work/config/radiksa" "$work/run"
-chmod 700 "$work/run"
+mkdir -p "$home/zurnalai" "$work/config/radiksa"
 printf '[General]\njournal=~/zurnalai/%%u.csv\n' >"$work/config/radiksa/radiksa.conf"
 login=$(id -un)
 journal=$home/zurnalai/$login.csv
 
-env -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" "$program" >"$work/log" 2>&1 &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Radiksa$' | head -n 1)
-[[ -n $window ]] || fail "no window of the program within 30 s"
-xdotool windowfocus --sync "$window"
-
-# The centres of the controls in the window (810 x 490).
-declare -A at=([test1]="128 88" [check]="324 328" [next]="456 328" [quit]="628 468")
-click() {
-    # shellcheck disable=SC2086  # x and y
-    xdotool mousemove --window "$window" --sync ${at[$1]} click 1
-    sleep 0.15
-}
-
-click test1
-for position in $(seq 10); do
-    xdotool type --delay 20 1
-    click check
-    click next  # "Spręsiu kitą": the next problem, after the tenth the results
-done
+start_program
+work_through_test1
 
 deadline=$((SECONDS + 30))
 until [[ -f $journal && $(wc -l <"$journal") -ge 11 ]]; do
@@ -106,14 +72,5 @@ awk -F, -v login="$login" '
     END { if (NR != 11) { print "FAILED: " NR " journal lines, not 11" > "/dev/stderr"; bad = 1 }; exit bad }
 ' "$journal" || fail "the journal is not the walked test's (above): $journal"
 
-click quit
-deadline=$((SECONDS + 15))
-while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the program did not end within 15 s of Baigti"
-    sleep 0.1
-done
-wait "$pid"
-status=$?
-pid=
-((status == 0)) || fail "the program ended with status $status after Baigti"
+quit_program
 echo "the journal ~/zurnalai/$login.csv holds the ten rows of the test walked; Baigti ended the program"

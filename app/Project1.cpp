@@ -21,22 +21,28 @@
 
 namespace {
 
-// Calls `then` once the window's first paint event has been handled, from the event loop.
+// Calls `then` from the event loop once the window's first frame has been painted: after the
+// first paint event of a widget of the window, when the paint pass it belongs to has returned.
+// The form itself gets no paint event (its background picture covers it and is opaque), so the
+// application's events are watched, until that first one.
 class AfterFirstFrame : public QObject {
 public:
-    AfterFirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
-        window->installEventFilter(this);
+    AfterFirstFrame(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && then_) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && then_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(then_, nullptr));
         }
         return false;
     }
 
 private:
+    QWidget* window_;
     std::function<void()> then_;
 };
 

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "sender/LibPq.h"
+
 namespace sender {
 
 namespace {
@@ -104,6 +106,8 @@ public:
     std::string Open() {
         const char* keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
         const char* values[] = {conninfo_.c_str(), "radiksa", "UTF8", nullptr};
+        if (const std::string problem = LibPqProblem(); !problem.empty())
+            return "nepavyko įkelti PostgreSQL kliento bibliotekos: " + problem;
         conn_ = PQconnectStartParams(keywords, values, 1);
         if (!conn_) return "nepavyko prisijungti prie duomenų bazės: trūksta atminties";
         if (PQstatus(conn_) == CONNECTION_BAD) return ConnectionError();

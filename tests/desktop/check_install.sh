@@ -16,13 +16,20 @@ app_id=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix=$work/usr
 failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# Into a staging root (DESTDIR), as a package's build installs: a folder given as an absolute
+# path, such as /etc in a Debian build, lands in the root too, never on this machine.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+root=$work/root
+DESTDIR=$root cmake --install "$build" >/dev/null
+install_prefix=$(cached CMAKE_INSTALL_PREFIX)
+prefix=$root$install_prefix
+sysconfdir=$(cached CMAKE_INSTALL_SYSCONFDIR)
+[[ $sysconfdir == /* ]] || sysconfdir=$install_prefix/${sysconfdir:-etc}
+source_dir=$(cached CMAKE_HOME_DIRECTORY)
+version=$(cached CMAKE_PROJECT_VERSION)
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
@@ -34,13 +41,16 @@ expected=(
   share/man/lt/man1/radiksa.1
   share/doc/radiksa/copyright
   share/radiksa/postgresql/schema.sql
-  etc/xdg/radiksa/radiksa.conf
 )
 for n in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png"); done
 
-echo "Install tree ($prefix):"
-(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) | tee "$work/installed" | sed 's/^/  /'
-printf '%s\n' "${expected[@]}" | sort > "$work/expected"
+# The whole staging root, each file by its installed path.
+echo "Install tree ($root):"
+(cd "$root" && find . -type f | sed 's|^\.||' | sort) | tee "$work/installed" | sed 's/^/  /'
+{
+  printf "$install_prefix/%s\n" "${expected[@]}"
+  echo "$sysconfdir/xdg/radiksa/radiksa.conf"
+} | sed 's|//*|/|g' | sort > "$work/expected"
 diff -u "$work/expected" "$work/installed" >&2 || fail "the install tree is not the expected one (- expected, + installed)"
 
 [[ -x $prefix/bin/radiksa ]] || fail "bin/radiksa is not executable"
@@ -157,7 +167,7 @@ if [[ -f $copyright ]]; then
 fi
 
 # The example settings change nothing: every line is a comment or blank.
-conf=$prefix/etc/xdg/radiksa/radiksa.conf
+conf=$root$sysconfdir/xdg/radiksa/radiksa.conf
 if [[ -f $conf ]] && grep -vqE '^[[:space:]]*(#|$)' "$conf"; then
   fail "$conf sets something: $(grep -vE '^[[:space:]]*(#|$)' "$conf")"
 fi

@@ -47,7 +47,9 @@ import time
 # the processes are still ended here rather than left behind by the test runner's time-out.
 OVERALL_LIMIT_S = 240
 POLL_S = 0.05
-WAIT_S = 15
+# How long a step waits for what it expects: a bound for a hang, not a pause. The test command
+# runs this beside a compiler on every core, where Orca has been seen to need more than 15 s.
+WAIT_S = 30
 
 WINDOW_1X = (810, 490)
 SCREEN = "2400x1500x24"  # room for the 2x window at (230, 248)

@@ -552,9 +552,12 @@ Report DeliverWaiting(const records::Outbox& outbox, const std::string& conninfo
     const auto finish = [&](std::string error) {
         report.error = MaskPasswords(error, conninfo);
         report.waiting = waitingNow();
+        // A pass cut short because the program quits tells nothing of the server: the last
+        // error stays as it was rather than alarm whoever reads --pending.
+        const bool cancelled = options.cancel && options.cancel->load();
         if (report.error.empty())
             outbox.ClearLastError();
-        else
+        else if (!cancelled)
             outbox.KeepLastError(report.error);
         return report;
     };

@@ -8,14 +8,17 @@
 #include "sender/Sender.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 
@@ -275,6 +278,29 @@ TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
     EXPECT_EQ(server.TestIds(database), good);
     ASSERT_EQ(outbox.SetAsideTests().size(), 1u);
     EXPECT_EQ(outbox.SetAsideTests()[0].reason, "sugadintas failas: failas nebaigtas");
+}
+
+// A pass that the program's end cuts short, here while another program holds the send lock,
+// keeps the tests and leaves the last error as it was: a cancel is no news of the server.
+TEST_F(Delivery, APassCutShortAtTheProgramsEndKeepsTheLastErrorAsItWas) {
+    const std::vector<std::string> queued = Queue(3);
+    outbox.KeepLastError("an earlier error");
+    const int held = open(outbox.LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::atomic<bool> quitting{true};
+    sender::Options options = Quick();
+    options.cancel = &quitting;
+    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, options);
+    close(held);
+    EXPECT_NE(report.error, "");
+    EXPECT_EQ(report.waiting, 3);
+    EXPECT_EQ(outbox.LastError(), "an earlier error");
+    EXPECT_EQ(WaitingIds(outbox), queued);
+    // The next pass, not cut short, delivers them and clears it.
+    EXPECT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
+    EXPECT_EQ(outbox.LastError(), "");
+    EXPECT_EQ(server.TestIds(database), queued);
 }
 
 // --- Nothing waiting: no connection -------------------------------------------------------------

@@ -3,21 +3,17 @@
 
 // Which journal the program keeps: the teacher's --journal before the user's configuration
 // file, the file when the command line names none, none when neither does.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/JournalSetting.h"
+#include "support/ChildOutput.h"
 
 namespace {
 
@@ -25,32 +21,11 @@ namespace {
 // process, since Qt reads the folders once per process.
 std::string JournalPathStartedWith(const QString& configHome, const QString& configDirs,
                                    const app::StartOptions& options) {
-    int out[2];
-    if (pipe(out) != 0) return "(no pipe)";
-    std::cout.flush();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
+    return OutputOfChild([&] {
         setenv("XDG_CONFIG_HOME", QFile::encodeName(configHome).constData(), 1);
         setenv("XDG_CONFIG_DIRS", QFile::encodeName(configDirs).constData(), 1);
-        const std::string path = app::JournalPath(options);
-        _exit(write(out[1], path.data(), path.size()) == static_cast<ssize_t>(path.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    std::string path;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n > 0) {
-            path.append(buffer, static_cast<std::size_t>(n));
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    close(out[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
-    return path;
+        return app::JournalPath(options);
+    });
 }
 
 struct SettingCase {

@@ -4,21 +4,17 @@
 // Which language the program shows, as started: the key language of the school's
 // configuration, else --language, else the user's key, else the desktop's languages (the
 // locale's variables), else Lithuanian.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/QtTranslation.h"
+#include "support/ChildOutput.h"
 
 namespace {
 
@@ -34,12 +30,7 @@ struct Started {
 // The language of a program started so: in a child process, since Qt reads the locale and the
 // configuration folders once per process.
 std::string LanguageStarted(const Started& c, const QDir& root) {
-    int out[2];
-    if (pipe(out) != 0) return "(no pipe)";
-    std::cout.flush();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
+    return OutputOfChild([&] {
         for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(variable);
         const std::string locale = c.locale;
         setenv(locale.substr(0, locale.find('=')).c_str(), locale.substr(locale.find('=') + 1).c_str(), 1);
@@ -48,24 +39,8 @@ std::string LanguageStarted(const Started& c, const QDir& root) {
         setenv("XDG_CONFIG_DIRS", QFile::encodeName(root.filePath(QStringLiteral("system"))).constData(), 1);
         app::StartOptions options;
         options.language = c.commandLine;
-        const std::string shown = app::RunLanguage(options);
-        _exit(write(out[1], shown.data(), shown.size()) == static_cast<ssize_t>(shown.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    std::string shown;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n > 0) {
-            shown.append(buffer, static_cast<std::size_t>(n));
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    close(out[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
-    return shown;
+        return app::RunLanguage(options);
+    });
 }
 
 void WriteKey(const QDir& root, const char* folder, const char* language) {

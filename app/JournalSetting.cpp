@@ -29,14 +29,19 @@ std::string DatabaseSetting(const StartOptions& options) {
         .value;
 }
 
+std::string LanguageSetting(const Configuration& configuration, const StartOptions& options) {
+    return SettingOf(configuration, "language", CommandLineValue(options.language)).value;
+}
+
 std::string LanguageSetting(const StartOptions& options) {
-    return SettingOf(ReadConfiguration(ConfigurationFilesOfEnvironment()), "language",
-                     CommandLineValue(options.language))
-        .value;
+    return LanguageSetting(ReadConfiguration(ConfigurationFilesOfEnvironment()), options);
 }
 
 std::string SettingNotes(const StartOptions& options) {
-    const Configuration configuration = ReadConfiguration(ConfigurationFilesOfEnvironment());
+    return SettingNotes(ReadConfiguration(ConfigurationFilesOfEnvironment()), options);
+}
+
+std::string SettingNotes(const Configuration& configuration, const StartOptions& options) {
     std::string notes;
     for (const auto& [key, given] : {std::pair{"journal", &options.journal}, std::pair{"database", &options.database},
                                      std::pair{"language", &options.language}}) {

@@ -13,6 +13,7 @@
 
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
+#include "app/Configuration.h"
 #include "app/JournalSetting.h"
 #include "app/QtTranslation.h"
 #include "app/ResultsDelivery.h"
@@ -63,7 +64,9 @@ int main(int argc, char* argv[]) {
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
-    std::fputs(app::SettingNotes(command.options).c_str(), stderr);
+    // The settings' files, read once for what the start needs of them: the notes and the language.
+    const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
+    std::fputs(app::SettingNotes(settings, command.options).c_str(), stderr);
     // The class's outbox, on the terminal alone.
     if (command.options.send) return app::SendWaiting(command.options, stdout, stderr);
     if (command.options.pending) return app::ListWaiting(command.options, stdout);
@@ -72,7 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(RADIKSA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(RADIKSA_APP_ID));
-    app::LoadTranslations(application, app::RunLanguage(command.options));
+    app::LoadTranslations(application, app::RunLanguage(settings, command.options));
     // The settings are read when a test ends, not at start-up; the school's database, if any,
     // is first tried after the first frame.
     app::ResultsDelivery delivery(command.options);

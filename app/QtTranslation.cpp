@@ -28,6 +28,10 @@ std::string RunLanguage(const QString& override) {
     return i18n::ChooseLanguage(desktop, override.toStdString());
 }
 
+std::string RunLanguage(const Configuration& configuration, const StartOptions& options) {
+    return RunLanguage(QString::fromStdString(LanguageSetting(configuration, options)));
+}
+
 std::string RunLanguage(const StartOptions& options) {
     return RunLanguage(QString::fromStdString(LanguageSetting(options)));
 }

@@ -55,20 +55,20 @@ ResultsView ShowResults(DrillState& s) {
                                : kind == kFromBaseTest       ? kTest2Headings
                                                              : kTest1Headings;
     for (int c = 1; c < kGridColumns; ++c) cells[0][c] = headings[c];
+    view.answerColumn = kind == kBinaryArithmeticTest ? 4 : 2;
 
+    //: A pupil's answer in the results, judged right.
+    const char* const right = RADIKSA_TEXT("drill", "%1 gerai");
+    //: A pupil's answer in the results, judged wrong.
+    const char* const wrong = RADIKSA_TEXT("drill", "%1 klaida");
     for (int r = 1; r <= kPositions; ++r) {
         auto& row = cells[r];
         row[0] = std::to_string(r) + ".";
         const bool correct = s.GivenAnswers[r] == s.ExpectedAnswers[r];
         if (correct) s.CorrectCount += 1;
-        //: A pupil's answer in the results, judged right.
-        const char* const right = RADIKSA_TEXT("drill", "%1 gerai");
-        //: A pupil's answer in the results, judged wrong.
-        const char* const wrong = RADIKSA_TEXT("drill", "%1 klaida");
         view.answers[r] = {"drill", correct ? right : wrong, {s.GivenAnswers[r]}};
         const std::string answer = view.answers[r].Lithuanian();
         row[1] = s.ShownNumbers[r];
-        view.answerColumn = kind == kBinaryArithmeticTest ? 4 : 2;
         if (kind == kBinaryArithmeticTest) {
             row[2] = OperatorText(r);
             row[3] = s.SecondOperands[r];

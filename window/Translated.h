@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QString>
 #include <string>
-#include <string_view>
 
 #include "drill/Results.h"
 #include "i18n/Marked.h"
@@ -17,8 +16,11 @@
 
 namespace window {
 
-inline QString Translated(const char* context, std::string_view source) {
-    return QCoreApplication::translate(context, std::string(source).c_str());
+inline QString Translated(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+inline QString Translated(const char* context, const std::string& source) {
+    return Translated(context, source.c_str());
 }
 
 inline QString Translated(const i18n::Message& message) {

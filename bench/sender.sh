@@ -19,37 +19,20 @@ if [[ -z ${BENCH_SENDER:-} ]]; then
     "$root/scripts/build.sh" "$build" -DRADIKSA_BENCHMARKS=ON >/dev/null
     BENCH_SENDER=$build/bench/bench_sender
 fi
-bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
-
 work=$(mktemp -d)
-chmod 755 "$work"
-# The server's own process id, from its pid file (the first process may be runuser's).
+chmod 755 "$work"  # the server's user reaches its folder through it
+# shellcheck source=tests/support/private_postgres.sh
+source "$root/tests/support/private_postgres.sh"
 cleanup() {
-    local pid
-    pid=$(head -1 "$work/data/postmaster.pid" 2>/dev/null || true)
-    if [[ -n $pid ]]; then
-        kill -INT "$pid" 2>/dev/null || true
-        for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    fi
-    wait
+    private_postgres_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-as_server=()
-if [[ $(id -u) -eq 0 ]]; then
-    chown postgres: "$work"
-    as_server=(runuser -u postgres --)
-fi
-echo postgres-secret >"$work/password"
-chmod 644 "$work/password"
-"${as_server[@]}" "$bin/initdb" -D "$work/data" -U postgres --pwfile "$work/password" -E UTF8 --locale=C.UTF-8 \
-    --auth-local=trust --auth-host=scram-sha-256 --no-instructions >"$work/initdb.log"
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"${as_server[@]}" "$bin/postgres" -D "$work/data" -p "$port" -c listen_addresses=127.0.0.1 \
-    -c unix_socket_directories="$work" >"$work/server.log" 2>&1 &
-for _ in $(seq 300); do "$bin/pg_isready" -q -h "$work" -p "$port" && break; sleep 0.1; done
-psql=("$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$work" -p "$port" -U postgres)
+# The server's default settings, fsync on, as a school's server has them.
+private_postgres_start "$work/pg" "$work/server.log" || { cat "$work/server.log" >&2; exit 1; }
+bin=$pg_bin
+port=$pg_port
+psql=("${pg_superuser[@]}")
 "${psql[@]}" -c "CREATE DATABASE radiksa"
 "${psql[@]}" -d radiksa -f "$root/postgresql/schema.sql"
 "${psql[@]}" -c "CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE radiksa_pupil"

@@ -37,6 +37,8 @@ schema=${2:-$here/../../postgresql/schema.sql}
 
 # shellcheck source=tests/e2e/drive_window.sh
 source "$here/drive_window.sh"
+# shellcheck source=tests/support/private_postgres.sh
+source "$here/../support/private_postgres.sh"
 in_private_desktop "$@"
 
 # Neither the program nor psql takes anything from this environment's PostgreSQL settings.
@@ -48,75 +50,20 @@ work=$(mktemp -d)
 chmod 755 "$work"  # the server's user reaches its folder through it
 home=$work/home
 pg=$work/pg
-server_job=
 cleanup() {
     end_program
-    stop_server
+    private_postgres_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The server ---------------------------------------------------------------------------------
 
-bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
-[[ -x $bin/initdb ]] || fail "no PostgreSQL server in /usr/lib/postgresql (apt-get install postgresql)"
-
-# As root the server runs as the user postgres, its folder that user's.
-as_server=()
-mkdir "$pg"
-if [[ $(id -u) -eq 0 ]]; then
-    chown postgres: "$pg"
-    as_server=(runuser -u postgres --)
-fi
-
-# The superuser postgres over the server's socket without a password; every login over TCP with
-# its password (scram-sha-256), as a school's server has it. initdb wants the superuser's
-# password for that.
-head -c 18 /dev/urandom | base64 >"$pg/superuser-password"
-chmod 644 "$pg/superuser-password"
-"${as_server[@]}" "$bin/initdb" -D "$pg/data" -U postgres --pwfile "$pg/superuser-password" -E UTF8 \
-    --locale=C.UTF-8 --auth-local=trust --auth-host=scram-sha-256 -N --no-instructions >"$work/initdb.out" 2>&1 ||
-    fail "initdb failed: $(cat "$work/initdb.out")"
-
-# Started in the background, on a random port, and again on another should that one be taken.
-# server_job is the process started here (runuser's, as root); the server's own id is in its
-# postmaster.pid.
-start_server() {
-    local attempt deadline
-    for attempt in 1 2 3 4 5; do
-        port=$((20000 + RANDOM % 40000))
-        "${as_server[@]}" "$bin/postgres" -D "$pg/data" -p "$port" -k "$pg" -c listen_addresses=127.0.0.1 \
-            -c fsync=off -c full_page_writes=off >"$work/postgres.log" 2>&1 &
-        server_job=$!
-        deadline=$((SECONDS + 30))
-        while kill -0 "$server_job" 2>/dev/null && ((SECONDS < deadline)); do
-            "$bin/pg_isready" -q -h "$pg" -p "$port" -U postgres -d postgres && return 0
-            sleep 0.1
-        done
-        echo "PostgreSQL did not start on port $port (try $attempt)" >&2
-        stop_server
-    done
+private_postgres_start "$pg" "$work/postgres.log" -c fsync=off -c full_page_writes=off ||
     fail "PostgreSQL did not start"
-}
-
-# Ends the server by its process id: a fast shutdown, an immediate one after 30 s.
-stop_server() {
-    local server
-    server=$(head -n 1 "$pg/data/postmaster.pid" 2>/dev/null)
-    if [[ -n $server && $(cat "/proc/$server/comm" 2>/dev/null) == postgres ]]; then
-        kill -INT "$server"
-        for _ in $(seq 300); do
-            kill -0 "$server" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$server" 2>/dev/null; then kill -QUIT "$server"; fi
-    fi
-    if [[ -n $server_job ]]; then wait "$server_job" 2>/dev/null; fi
-    server_job=
-}
-
-start_server
-superuser=("$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$pg" -p "$port" -U postgres)
+bin=$pg_bin
+port=$pg_port
+superuser=("${pg_superuser[@]}")
 "${superuser[@]}" -d postgres -c 'CREATE DATABASE radiksa' >"$work/setup.log" 2>&1 ||
     fail "CREATE DATABASE failed"
 "${superuser[@]}" -d radiksa -f "$schema" >>"$work/setup.log" 2>&1 || fail "$schema did not load"

@@ -20,6 +20,11 @@
 #include "app/TerminationSignals.h"
 #include "window/Unit1.h"
 
+// The start-up benchmark builds this same main with the picture off, to weigh the picture alone.
+#ifndef RADIKSA_BACKGROUND_PICTURE
+#define RADIKSA_BACKGROUND_PICTURE true
+#endif
+
 namespace {
 
 // Calls `then` from the event loop once the window's first frame has been painted: after the
@@ -79,7 +84,8 @@ int main(int argc, char* argv[]) {
     // The settings are read when a test ends, not at start-up; the school's database, if any,
     // is first tried after the first frame.
     app::ResultsDelivery delivery(command.options);
-    TForm1 form(TForm1::Seams{.journalPath = [options = command.options] { return app::JournalPath(options); },
+    TForm1 form(TForm1::Seams{.picture = RADIKSA_BACKGROUND_PICTURE,
+                              .journalPath = [options = command.options] { return app::JournalPath(options); },
                               .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); }});
     new AfterFirstFrame(&form, [&delivery] { delivery.Start(); });
     // The end of the session closes the window as its close box does, then ends the event loop,

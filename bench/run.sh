@@ -5,8 +5,9 @@
 # Runs every benchmark and prints each figure and each ratio:
 #   1. start-up to the first complete frame, whole processes started alternately: an empty
 #      window, a window with one label and one button (the floor of any window that shows
-#      text), the main window without its picture, and the program itself, under Qt's
-#      offscreen platform and under Xvfb (in a D-Bus session bus, as on a desktop);
+#      text), the program built with its background picture turned off, and the program
+#      itself, under Qt's offscreen platform and under Xvfb (in a D-Bus session bus, as on a
+#      desktop);
 #   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
 #      window's reactions, the results sheet (copy, PDF), the journal's append, the end of a test
 #      into the class's outbox and the load of Qt's Lithuanian translation, with repetitions in

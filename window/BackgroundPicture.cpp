@@ -9,7 +9,11 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -34,9 +38,38 @@ const PictureFile& ChoosePicture(const std::vector<PictureFile>& pictures, QSize
     return pictures.back();
 }
 
+namespace {
+
+// Pixels for a colour picture of `size` in the format Qt's JPEG reader decodes to, which it then
+// decodes into instead of its own. The kernel fills them in one call: a fault for each page
+// (400 at 1x, 1,550 at 2x) as the decoder first writes it costs more, and at start-up it
+// delays the window's own thread too. A null image if there is no such memory to be had.
+QImage PopulatedImage(QSize size) {
+    if (size.isEmpty()) return {};
+    const auto bytesPerLine = static_cast<std::size_t>(size.width()) * 4;
+    const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(size.height());
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pixels == MAP_FAILED) return {};
+    struct Mapping {
+        void* pixels;
+        std::size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar*>(pixels), size.width(), size.height(), static_cast<qsizetype>(bytesPerLine),
+        QImage::Format_RGB32,
+        [](void* info) {
+            const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(info));
+            munmap(mapping->pixels, mapping->bytes);
+        },
+        new Mapping{pixels, bytes});
+}
+
+}  // namespace
+
 QImage ReadPicture(const QString& path) {
     QImageReader reader(path, "jpeg");
-    QImage image;
+    // The reader decodes into the image it is given when its size and format are right.
+    QImage image = PopulatedImage(reader.size());
     if (!reader.read(&image)) return {};
     return image;
 }

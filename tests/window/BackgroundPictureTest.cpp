@@ -101,6 +101,8 @@ TEST(ReadPicture, ReadsEachBuiltInPictureWhole) {
         const QImage image = ReadPicture(picture.path);
         ASSERT_EQ(image.size(), picture.size);
         EXPECT_FALSE(image.hasAlphaChannel());
+        // Pixel for pixel what Qt's reader gives on its own, though decoded into memory of ours.
+        EXPECT_EQ(image, QImageReader(picture.path, "jpeg").read());
         // The tunnel is blue, darkest at the rim and white at its centre.
         const QRgb corner = image.pixel(2, 2);
         EXPECT_GT(qBlue(corner), qRed(corner) + 10);

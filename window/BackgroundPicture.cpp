@@ -41,9 +41,9 @@ const PictureFile& ChoosePicture(const std::vector<PictureFile>& pictures, QSize
 namespace {
 
 // Pixels for a colour picture of `size` in the format Qt's JPEG reader decodes to, which it then
-// decodes into instead of its own. The kernel fills them in one call: a fault for each page
-// (400 at 1x, 1,550 at 2x) as the decoder first writes it costs more, and at start-up it
-// delays the window's own thread too. A null image if there is no such memory to be had.
+// decodes into instead of its own. The kernel fills them in one call, not with a page fault for
+// each page (400 at 1x, 1,550 at 2x) as the decoder first writes it. A null image if there is
+// no such memory to be had: the reader then makes its own.
 QImage PopulatedImage(QSize size) {
     if (size.isEmpty()) return {};
     const auto bytesPerLine = static_cast<std::size_t>(size.width()) * 4;

@@ -5,9 +5,12 @@
 
 #include <QTranslator>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/AppInfo.h"
 #include "i18n/Language.h"
+#include "i18n/Message.h"
 
 namespace app {
 
@@ -309,10 +312,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
     // Help, version or a mistake: in the language the options read so far choose.
     const Texts texts(translation ? translation(parsed.options) : nullptr);
     if (mistake) {
-        QString text = texts(mistake->text);
-        for (const QString& argument : mistake->arguments) text = text.arg(argument);
-        if (mistake->wanted) text = text.arg(texts(mistake->wanted));
-        err += u"radiksa: "_s + text + u"\n\n"_s + HelpText(texts);
+        std::vector<std::string> arguments;
+        for (const QString& argument : mistake->arguments) arguments.push_back(argument.toStdString());
+        if (mistake->wanted) arguments.push_back(texts(mistake->wanted).toStdString());
+        const std::string text = i18n::Fill(texts(mistake->text).toStdString(), arguments);
+        err += u"radiksa: "_s + QString::fromStdString(text) + u"\n\n"_s + HelpText(texts);
         parsed.options = {};
         parsed.exitStatus = 2;
     } else {

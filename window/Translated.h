@@ -23,10 +23,11 @@ inline QString Translated(const char* context, const std::string& source) {
     return Translated(context, source.c_str());
 }
 
+// Filled in one pass (i18n::Fill), so that a %1 inside an argument (a path, a pupil's answer)
+// stays as it is.
 inline QString Translated(const i18n::Message& message) {
-    QString text = QCoreApplication::translate(message.context, message.text);
-    for (const std::string& argument : message.arguments) text = text.arg(QString::fromStdString(argument));
-    return text;
+    return QString::fromStdString(
+        i18n::Fill(QCoreApplication::translate(message.context, message.text).toStdString(), message.arguments));
 }
 
 // A cell of the results as the run's language shows it: the headings and, in tests 1 and 2,

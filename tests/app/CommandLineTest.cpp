@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineTest, ::testing::Values(
     Case{"--help=yes", 2, {}, Mistake("parinktis --help reikšmės neturi")},
     Case{"--language", 2, {}, Mistake("parinkčiai --language reikia kalbos kodo")},
     Case{"--language=de --help", 2, {}, Mistake("nežinoma kalba „de“; galimos: lt, en")},
+    // What was typed is put in as it is, a %1 in it too.
+    Case{"--language %1", 2, {}, Mistake("nežinoma kalba „%1“; galimos: lt, en")},
     Case{"-reverse -platform", 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
     Case{"--style", 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
 // clang-format on

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 
+#include "window/Translated.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -188,5 +189,12 @@ INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::Values(Language::kLi
                          [](const auto& info) {
                              return std::string(info.param == Language::kEnglish ? "English" : "Lithuanian");
                          });
+
+// A sentence is filled in one pass: a %2 in a path stays in the path, and the cause goes where
+// the template has it.
+TEST(Translated, PutsInEachArgumentAsItIs) {
+    const i18n::Message failure{i18n::kRecords, "„%1“: %2", {"/srv/%2/j.csv", "nėra vietos"}};
+    EXPECT_EQ(window::Translated(failure), QStringLiteral("„/srv/%2/j.csv“: nėra vietos"));
+}
 
 }  // namespace

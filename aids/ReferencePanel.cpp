@@ -45,14 +45,15 @@ ReferencePanelView View(std::string_view table, int height, const char* context)
 
 std::optional<ReferencePanelView> SetReferencePanel(const drill::DrillState& state) {
     // Test 3 always works in binary, whatever the position.
-    if (state.TestKind == drill::kBinaryArithmeticTest) return View(kBinaryNumerals, kBinaryNumeralsHeight, "aids");
+    if (state.TestKind == drill::kBinaryArithmeticTest)
+        return View(kBinaryNumerals, kBinaryNumeralsHeight, i18n::kAids);
     if (state.TestKind != drill::kIntoBaseTest && state.TestKind != drill::kFromBaseTest) return std::nullopt;
 
     // Tests 1 and 2: the powers of the position's base. Past the tenth
     // position (the press that leads to the results) the last table stays.
     const drill::BaseWords* words = drill::WordsAtPosition(state.ProblemNo);
     if (!words) return std::nullopt;
-    return View(words->powersTable, words->panelHeight, "drill");
+    return View(words->powersTable, words->panelHeight, i18n::kDrill);
 }
 
 }  // namespace aids

@@ -33,10 +33,6 @@ std::string LanguageSetting(const Configuration& configuration, const StartOptio
     return SettingOf(configuration, "language", CommandLineValue(options.language)).value;
 }
 
-std::string LanguageSetting(const StartOptions& options) {
-    return LanguageSetting(ReadConfiguration(ConfigurationFilesOfEnvironment()), options);
-}
-
 std::string SettingNotes(const StartOptions& options) {
     return SettingNotes(ReadConfiguration(ConfigurationFilesOfEnvironment()), options);
 }

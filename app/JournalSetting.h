@@ -24,7 +24,6 @@ std::string DatabaseSetting(const StartOptions& options);
 // The language the settings name (lt, en), as given; empty when none names one. A value the
 // program has no translation for counts as none (i18n::ChooseLanguage).
 std::string LanguageSetting(const Configuration& configuration, const StartOptions& options);
-std::string LanguageSetting(const StartOptions& options);  // the files read at the call
 
 // What the user should know of the settings, one "radiksa: ..." line each: an option the
 // school's file overrules, a configuration file that cannot be read. Empty when nothing.

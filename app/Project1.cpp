@@ -59,18 +59,19 @@ int main(int argc, char* argv[]) {
     // -style, ...) stay in argv, where QApplication finds them.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // The settings' files, read once for what the start needs of them: the language (of the help
+    // and the mistakes too) and the notes.
+    const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
     QString out, err;
     std::unique_ptr<QTranslator> commandLineTranslation;  // help, version and mistakes in the run's language
     const app::ParsedCommandLine command =
         app::ParseCommandLine(arguments, out, err, [&](const app::StartOptions& options) {
-            commandLineTranslation = app::ProgramTranslation(app::RunLanguage(options));
+            commandLineTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
             return commandLineTranslation.get();
         });
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
-    // The settings' files, read once for what the start needs of them: the notes and the language.
-    const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
     std::fputs(app::SettingNotes(settings, command.options).c_str(), stderr);
     // The class's outbox, on the terminal alone.
     if (command.options.send) return app::SendWaiting(command.options, stdout, stderr);

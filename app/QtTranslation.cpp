@@ -32,10 +32,6 @@ std::string RunLanguage(const Configuration& configuration, const StartOptions& 
     return RunLanguage(QString::fromStdString(LanguageSetting(configuration, options)));
 }
 
-std::string RunLanguage(const StartOptions& options) {
-    return RunLanguage(QString::fromStdString(LanguageSetting(options)));
-}
-
 QTranslator* LoadQtTranslation(QCoreApplication& application) {
     const QLocale lithuanian(QLocale::Lithuanian, QLocale::Lithuania);
     QLocale::setDefault(lithuanian);

@@ -26,7 +26,6 @@ std::string RunLanguage(const QString& override = QString());
 // The language the run shows with the settings' override: --language, else the key
 // "language" of radiksa.conf, under the school's rule (app/Configuration.h).
 std::string RunLanguage(const Configuration& configuration, const StartOptions& options);
-std::string RunLanguage(const StartOptions& options);  // the files read at the call
 
 // Loads Qt's Lithuanian translation into the application and makes Lithuanian the default
 // locale. Returns the installed translator, owned by the application, or nullptr when the

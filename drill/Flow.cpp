@@ -39,7 +39,7 @@ ProblemView Presented(std::optional<ProblemView> problem, const char* invariant)
 // presented by repeats. Lithuanian puts no blank after "Nr.".
 i18n::Message RepeatStatusLine(const DrillState& s) {
     //: The status line after a repeat: the problem's number (1-10), then the number of repeats.
-    return {"drill",
+    return {i18n::kDrill,
             RADIKSA_TEXT("drill", "Uždavinio Nr.%1.  Pakartojimai %2."),
             {std::to_string(s.ProblemNo), std::to_string(s.RepeatCount)}};
 }
@@ -47,10 +47,11 @@ i18n::Message RepeatStatusLine(const DrillState& s) {
 i18n::Message NextStatusLine(const DrillState& s) {
     const std::string next = std::to_string(s.ProblemNo + 1);
     //: The status line of the next problem: its number (1-10).
-    if (s.RepeatCount == 0) return {"drill", RADIKSA_TEXT("drill", "Uždavinio Nr.%1."), {next}};
+    if (s.RepeatCount == 0) return {i18n::kDrill, RADIKSA_TEXT("drill", "Uždavinio Nr.%1."), {next}};
     //: The status line of the next problem: its number (1-10), then the number of repeats so far.
-    return {
-        "drill", RADIKSA_TEXT("drill", "Uždavinio Nr.%1.   Pakartojimai %2."), {next, std::to_string(s.RepeatCount)}};
+    return {i18n::kDrill,
+            RADIKSA_TEXT("drill", "Uždavinio Nr.%1.   Pakartojimai %2."),
+            {next, std::to_string(s.RepeatCount)}};
 }
 
 }  // namespace

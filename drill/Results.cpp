@@ -44,7 +44,7 @@ int ShownGrade(int32_t grade) {
 
 i18n::Message GradeLine(int32_t grade) {
     //: The grade line under the results: the grade, 1-10.
-    return {"drill", RADIKSA_TEXT("drill", "Pažymys  %1"), {std::to_string(ShownGrade(grade))}};
+    return {i18n::kDrill, RADIKSA_TEXT("drill", "Pažymys  %1"), {std::to_string(ShownGrade(grade))}};
 }
 
 ResultsView ShowResults(DrillState& s) {
@@ -66,7 +66,7 @@ ResultsView ShowResults(DrillState& s) {
         row[0] = std::to_string(r) + ".";
         const bool correct = s.GivenAnswers[r] == s.ExpectedAnswers[r];
         if (correct) s.CorrectCount += 1;
-        view.answers[r] = {"drill", correct ? right : wrong, {s.GivenAnswers[r]}};
+        view.answers[r] = {i18n::kDrill, correct ? right : wrong, {s.GivenAnswers[r]}};
         const std::string answer = view.answers[r].Lithuanian();
         row[1] = s.ShownNumbers[r];
         if (kind == kBinaryArithmeticTest) {

@@ -198,7 +198,7 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
         if (S_ISDIR(opened.st_mode)) return Failure(EISDIR);
         const bool regular = S_ISREG(opened.st_mode);
         if (!regular && !S_ISCHR(opened.st_mode)) {
-            const i18n::Message why{"records", RADIKSA_TEXT("records", "Nurodytas kelias nėra paprastas failas.")};
+            const i18n::Message why{i18n::kRecords, RADIKSA_TEXT("records", "Nurodytas kelias nėra paprastas failas.")};
             return {false, EINVAL, why.Lithuanian(), why};
         }
         if (const int error = LockExclusive(fd.get())) return Failure(error);
@@ -238,7 +238,7 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
 }
 
 i18n::Message JournalErrorCause(int error) {
-    const auto cause = [](const char* text) { return i18n::Message{"records", text}; };
+    const auto cause = [](const char* text) { return i18n::Message{i18n::kRecords, text}; };
     switch (error) {
         case ENOENT: return cause(RADIKSA_TEXT("records", "Nėra aplanko, kuriame turi būti žurnalo failas."));
         case ENOTDIR: return cause(RADIKSA_TEXT("records", "Dalis kelio į žurnalo failą nėra aplankas."));
@@ -255,7 +255,7 @@ i18n::Message JournalErrorCause(int error) {
         default:
             //: The cause of a failed write to the journal that has no sentence of its own: the
             //: system's description of the error, in English.
-            return {"records", RADIKSA_TEXT("records", "Nepavyko įrašyti į žurnalą: %1."), {std::strerror(error)}};
+            return {i18n::kRecords, RADIKSA_TEXT("records", "Nepavyko įrašyti į žurnalą: %1."), {std::strerror(error)}};
     }
 }
 
@@ -264,7 +264,7 @@ std::string JournalErrorReason(int error) { return JournalErrorCause(error).Lith
 i18n::Message JournalFailure(const std::string& path, const AppendResult& result) {
     //: The box when a finished test could not be written to the journal: the file's path, then
     //: the cause.
-    return {"records",
+    return {i18n::kRecords,
             RADIKSA_TEXT("records",
                          "Nepavyko įrašyti rezultatų į žurnalą „%1“.\n\nPriežastis: %2\n\n"
                          "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
@@ -279,7 +279,7 @@ std::string JournalFailureMessage(const std::string& path, const AppendResult& r
 i18n::Message AbandonedTestFailure(const std::string& path, const AppendResult& result) {
     //: A line on standard error when a test left unfinished as the window closed could not be
     //: written to the journal: the file's path, then the cause.
-    return {"records",
+    return {i18n::kRecords,
             RADIKSA_TEXT("records", "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „%1“: %2\n"),
             {path, result.reason}};
 }

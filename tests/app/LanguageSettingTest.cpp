@@ -39,7 +39,7 @@ std::string LanguageStarted(const Started& c, const QDir& root) {
         setenv("XDG_CONFIG_DIRS", QFile::encodeName(root.filePath(QStringLiteral("system"))).constData(), 1);
         app::StartOptions options;
         options.language = c.commandLine;
-        return app::RunLanguage(options);
+        return app::RunLanguage(app::ReadConfiguration(app::ConfigurationFilesOfEnvironment()), options);
     });
 }
 

@@ -225,8 +225,9 @@ void TForm1::MakeWorkingPanel() {
     Label3.Set(MakeLabel(panel, "Label3", 224, 128, 5, 24));
     auto* label4 = MakeLabel(panel, "Label4", 128, 24, 172, 24);
     Label4.Set(label4);
-    // Its stored size fits the text: it is not measured.
-    label4->setText(tr("Teisingas atsakymas"));
+    // Sized to its text as every label is: in the program's font the stored width cut off the
+    // last letter. It ends before Edit2 in every language.
+    SetLabelText(label4, tr("Teisingas atsakymas"));
     auto* label6 = MakeLabel(panel, "Label6", 16, 96, 4, 18);
     Label6.Set(label6);
     auto* label7 = MakeLabel(panel, "Label7", 8, 120, 5, 24);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window in Lithuanian, its source language, and in English, the translation built into
-// it: what a pupil sees in each state, and every text measured against its control. The layout
-// is fixed in pixels; a text that does not fit is shortened in the translation.
+// The window in Lithuanian, its source language, and in every translation built into it: what a
+// pupil sees in each state, and every text measured against its control. The layout is fixed in
+// pixels; a text that does not fit is shortened in the translation.
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
@@ -11,21 +11,86 @@
 #include <QTableWidget>
 #include <QTranslator>
 
+#include "i18n/Language.h"
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
 
 namespace {
 
-enum class Language { kLithuanian, kEnglish };
+// What a pupil reads in each state, in each language whose texts the test knows: a few texts of
+// each state, the ones a wrong translation or a lost one would show first.
+struct StateTexts {
+    const char* code;
+    // idle
+    const char* test1;
+    const char* mode;
+    const char* graded;
+    const char* quit;
+    // answering test 1 and test 3
+    const char* prompt;
+    const char* powersFirstLine;
+    const char* check;
+    const char* numeralsFirstLine;
+    // judged wrong
+    const char* wrong;
+    const char* correctAnswer;
+    // answering a repeat, and the next problem after it
+    const char* repeatStatus;
+    const char* nextStatus;
+    // judged correct
+    const char* correct;
+    const char* next;
+    // results
+    const char* gradeLine;
+    const char* decimalHeading;
+    const char* toBinary;
+    const char* rightSuffix;
+    const char* operationHeading;
+};
 
-class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<Language> {
+// clang-format off
+const StateTexts kStateTexts[] = {
+    {"lt", "&1 testas", "Rėžimas", "Kontrolinis", "&Baigti",
+     "Dešimtainį skaičių užrašykite dvejetaine sistema.", "2 nuliniame =    1", "&Tikrinti", "0  dvejetainėje    0",
+     "Klaida!", "Teisingas atsakymas", "Uždavinio Nr.1.  Pakartojimai 1.", "Uždavinio Nr.2.   Pakartojimai 1.",
+     "Teisingai", "Toliau", "Pažymys  10", "Dešimtainis sk.", "Į dvejetainę", " gerai", "Veiksmas. "},
+    {"en", "Test &1", "Mode", "Graded", "&Quit",
+     "Write the decimal number in binary.", "2 to the 0th  =    1", "&Check", "0  in binary    0",
+     "Wrong!", "Correct answer", "Problem 1.  Retries: 1.", "Problem 2.   Retries: 1.",
+     "Correct", "Next", "Grade: 10", "Decimal", "To binary", " right", "Operation"},
+    {"pl", "Test &1", "Tryb", "Kontrola", "&Zakończ",
+     "Zapisz liczbę dziesiętną w systemie dwójkowym.", "2 do potęgi 0  =    1", "&Sprawdź", "0  dwójkowo     0",
+     "Błąd!", "Dobra odpowiedź", "Zadanie nr 1.  Powtórzenia: 1.", "Zadanie nr 2.   Powtórzenia: 1.",
+     "Dobrze", "Dalej", "Ocena: 10", "Dziesiętna", "Na dwójkowy", " dobrze", "Działanie"},
+    {"ru", "Тест &1", "Режим", "Контроль", "&Завершить",
+     "Запишите десятичное число в двоичной системе.", "2 в степени 0  =    1", "&Проверить", "0  в двоичной    0",
+     "Ошибка!", "Правильный ответ", "Задача №1.  Повторы: 1.", "Задача №2.   Повторы: 1.",
+     "Правильно", "Дальше", "Оценка: 10", "Десятичное", "двоичную", " верно", "Действие"},
+    {"uk", "Тест &1", "Режим", "Контроль", "&Завершити",
+     "Запишіть десяткове число в двійковій системі.", "2 в степені 0  =    1", "&Перевірити", "0  у двійковій    0",
+     "Помилка!", "Вірна відповідь", "Задача №1.  Повтори: 1.", "Задача №2.   Повтори: 1.",
+     "Правильно", "Далі", "Оцінка: 10", "Десяткове", "У двійкову", " правильно", "Дія"},
+};
+// clang-format on
+
+// Lithuanian, the source language, and every language with a translation.
+std::vector<std::string> EveryLanguage() {
+    std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
+    codes.insert(codes.end(), i18n::kTranslatedLanguages.begin(), i18n::kTranslatedLanguages.end());
+    return codes;
+}
+
+class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() == Language::kEnglish) {
+        if (GetParam() != i18n::kSourceLanguage) {
             translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/radiksa_en.qm")));
+            const QString file = QStringLiteral(":/i18n/radiksa_%1.qm").arg(QString::fromStdString(GetParam()));
+            ASSERT_TRUE(translator->load(file)) << file.toStdString();
             QCoreApplication::installTranslator(translator.get());
         }
+        for (const StateTexts& row : kStateTexts)
+            if (row.code == GetParam()) texts = &row;
         WindowFixture::SetUp();
     }
     void TearDown() override {
@@ -33,29 +98,43 @@ protected:
         if (translator) QCoreApplication::removeTranslator(translator.get());
     }
 
-    const char* lt_en(const char* lithuanian, const char* english) const {
-        return GetParam() == Language::kEnglish ? english : lithuanian;
-    }
-
     // Every text on screen fits its control: a button's caption and glyph, a radio button's
     // text, the mode selector's title, each cell of the results, each line of the reference
     // panel; a label, which takes the size of its text, stays inside the window and runs under
-    // no other control on screen.
+    // no other control on screen, and one of a fixed size holds its text. Each is drawn in the
+    // program's own font, which has every letter of it.
     void ExpectEveryTextFits(const char* where) {
         KeepPicture(where);
         QStringList misfits;
         const auto misfit = [&](QWidget* w, const QString& text, int needed, int room) {
             misfits << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), text).arg(needed).arg(room);
         };
+        const auto inItsFont = [&](QWidget* w, const QString& text) {
+            const QFontInfo font(w->font());
+            if (!font.family().startsWith(QStringLiteral("Liberation")))
+                misfits << QStringLiteral("%1 \"%2\" in %3").arg(w->objectName(), text, font.family());
+            const QFontMetrics metrics(w->font());
+            for (const char32_t letter : text.toUcs4())
+                if (letter >= 0x20 && !metrics.inFontUcs4(letter))
+                    misfits << QStringLiteral("%1 \"%2\": no U+%3 in %4")
+                                   .arg(w->objectName(), text)
+                                   .arg(static_cast<uint>(letter), 4, 16, QLatin1Char('0'))
+                                   .arg(font.family());
+        };
         for (QPushButton* b : form->findChildren<QPushButton*>())
-            if (b->isVisible() && b->sizeHint().width() > b->width())
-                misfit(b, b->text(), b->sizeHint().width(), b->width());
+            if (b->isVisible()) {
+                if (b->sizeHint().width() > b->width()) misfit(b, b->text(), b->sizeHint().width(), b->width());
+                inItsFont(b, b->text());
+            }
         for (QRadioButton* r : form->findChildren<QRadioButton*>())
-            if (r->isVisible() && r->sizeHint().width() > r->width())
-                misfit(r, r->text(), r->sizeHint().width(), r->width());
+            if (r->isVisible()) {
+                if (r->sizeHint().width() > r->width()) misfit(r, r->text(), r->sizeHint().width(), r->width());
+                inItsFont(r, r->text());
+            }
         for (QGroupBox* g : form->findChildren<QGroupBox*>()) {
             const int needed = g->fontMetrics().horizontalAdvance(g->title()) + 16;
             if (g->isVisible() && needed > g->width()) misfit(g, g->title(), needed, g->width());
+            if (g->isVisible()) inItsFont(g, g->title());
         }
         if (form->StringGrid1.IfMade() && form->StringGrid1->isVisible()) {
             QTableWidget* grid = form->StringGrid1.get();
@@ -64,8 +143,9 @@ protected:
             const bool words = form->State().TestKind != drill::kBinaryArithmeticTest;
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c) {
-                    if (r > 0 && !(words && c == grid->columnCount() - 1)) continue;
                     const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+                    inItsFont(grid, text);
+                    if (r > 0 && !(words && c == grid->columnCount() - 1)) continue;
                     const int needed = grid->fontMetrics().horizontalAdvance(text) + 4;
                     if (needed > grid->columnWidth(c) && !ClippedAsDrawn(text))
                         misfit(grid, text, needed, grid->columnWidth(c));
@@ -76,6 +156,7 @@ protected:
             if (w->isVisible() && w->parentWidget() == form.get()) onScreen << w;  // no picture here
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty()) continue;
+            inItsFont(label, label->text());
             const QRect box(label->mapTo(form.get(), QPoint(0, 0)), label->size());
             if (!form->rect().contains(box)) misfit(label, label->text(), box.right(), form->width());
             if (label->wordWrap()) {  // the reference panel's table: a line each
@@ -85,6 +166,8 @@ protected:
                 }
                 continue;
             }
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            if (needed > label->width()) misfit(label, label->text(), needed, label->width());
             for (QWidget* other : onScreen) {
                 if (other == label || other->isAncestorOf(label)) continue;
                 if (other->geometry().intersects(box))
@@ -101,7 +184,7 @@ protected:
         const QString folder = qEnvironmentVariable("RADIKSA_SCREENSHOTS");
         if (folder.isEmpty()) return;
         const QString name = QStringLiteral("%1-test%2-%3-%4x.png")
-                                 .arg(lt_en("lithuanian", "english"))
+                                 .arg(QString::fromStdString(GetParam()))
                                  .arg(kind_)
                                  .arg(QString::fromUtf8(where).replace(u' ', u'-'))
                                  .arg(form->devicePixelRatio());
@@ -111,22 +194,40 @@ protected:
     // Two Lithuanian headings the grid's columns were drawn too narrow for; the Lithuanian run
     // keeps them as they always were. A translation's texts all fit.
     bool ClippedAsDrawn(const QString& text) const {
-        return GetParam() == Language::kLithuanian &&
+        return GetParam() == i18n::kSourceLanguage &&
                (text == QStringLiteral("Jūsų ats. - dešimtainis sk. ") || text == QStringLiteral("Jūsų atsakymas "));
     }
 
+    // A text of the state, where the test knows the language's texts.
+    void ExpectText(const QString& shown, const char* StateTexts::*text) const {
+        if (texts) {
+            EXPECT_EQ(shown, QString::fromUtf8(texts->*text));
+        }
+    }
+    void ExpectStart(const QString& shown, const char* StateTexts::*text) const {
+        if (texts) {
+            EXPECT_TRUE(shown.startsWith(QString::fromUtf8(texts->*text))) << shown.toStdString();
+        }
+    }
+    void ExpectEnd(const QString& shown, const char* StateTexts::*text) const {
+        if (texts) {
+            EXPECT_TRUE(shown.endsWith(QString::fromUtf8(texts->*text))) << shown.toStdString();
+        }
+    }
+
     std::unique_ptr<QTranslator> translator;
-    int kind_ = 0;  // the test under way: 1, 2 or 3; 0 before the first
+    const StateTexts* texts = nullptr;  // none for a language the test does not know: its texts are only measured
+    int kind_ = 0;                      // the test under way: 1, 2 or 3; 0 before the first
 };
 
 // One test of each kind through every state, in each language: a few texts of each state, and
 // every text of every state measured.
 TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
     ExpectEveryTextFits("idle");
-    EXPECT_EQ(form->BitBtn1->text(), lt_en("&1 testas", "Test &1"));
-    EXPECT_EQ(form->RadioGroup1->title(), lt_en("Rėžimas", "Mode"));
-    EXPECT_EQ(form->RadioGroup1->Item(1)->text(), lt_en("Kontrolinis", "Graded"));
-    EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
+    ExpectText(form->BitBtn1->text(), &StateTexts::test1);
+    ExpectText(form->RadioGroup1->title(), &StateTexts::mode);
+    ExpectText(form->RadioGroup1->Item(1)->text(), &StateTexts::graded);
+    ExpectText(form->BitBtn8->text(), &StateTexts::quit);
 
     for (int kind : {1, 2, 3}) {
         kind_ = kind;
@@ -134,61 +235,55 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
         Click(kind == 1 ? form->BitBtn1 : kind == 2 ? form->BitBtn2 : form->BitBtn3);
         ExpectEveryTextFits("answering");
         if (kind == 1) {
-            EXPECT_EQ(form->Label1->text(), lt_en("Dešimtainį skaičių užrašykite dvejetaine sistema.",
-                                                  "Write the decimal number in binary."));
-            EXPECT_TRUE(form->Label9->text().startsWith(lt_en("2 nuliniame =    1\n", "2 to the 0th  =    1\n")));
-            EXPECT_EQ(form->BitBtn5->text(), lt_en("&Tikrinti", "&Check"));
+            ExpectText(form->Label1->text(), &StateTexts::prompt);
+            ExpectStart(form->Label9->text(), &StateTexts::powersFirstLine);
+            ExpectText(form->BitBtn5->text(), &StateTexts::check);
         }
-        if (kind == 3) {
-            EXPECT_TRUE(form->Label9->text().startsWith(lt_en("0  dvejetainėje    0\n", "0  in binary    0\n")));
-        }
+        if (kind == 3) ExpectStart(form->Label9->text(), &StateTexts::numeralsFirstLine);
 
         AnswerWrong();
         ExpectEveryTextFits("judged wrong");
-        EXPECT_EQ(form->Label3->text(), lt_en("Klaida!", "Wrong!"));
-        EXPECT_EQ(form->Label4->text(), lt_en("Teisingas atsakymas", "Correct answer"));
+        ExpectText(form->Label3->text(), &StateTexts::wrong);
+        ExpectText(form->Label4->text(), &StateTexts::correctAnswer);
 
         Click(form->BitBtn6);
         ExpectEveryTextFits("answering a repeat");
-        EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.1.  Pakartojimai 1.", "Problem 1.  Retries: 1."));
+        ExpectText(form->Label5->text(), &StateTexts::repeatStatus);
 
         for (int position = 1; position <= 10; ++position) {
             AnswerRight();
             if (position == 1) {
                 ExpectEveryTextFits("judged correct");
-                EXPECT_EQ(form->Label3->text(), lt_en("Teisingai", "Correct"));
-                EXPECT_EQ(form->BitBtn7->text(), lt_en("Toliau", "Next"));
+                ExpectText(form->Label3->text(), &StateTexts::correct);
+                ExpectText(form->BitBtn7->text(), &StateTexts::next);
             }
             Click(form->BitBtn7);
-            if (position == 1) {
-                EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.2.   Pakartojimai 1.", "Problem 2.   Retries: 1."));
-            }
+            if (position == 1) ExpectText(form->Label5->text(), &StateTexts::nextStatus);
         }
         ExpectEveryTextFits("results");
-        EXPECT_EQ(form->Label5->text(), lt_en("Pažymys  10", "Grade: 10"));
+        ExpectText(form->Label5->text(), &StateTexts::gradeLine);
         if (kind == 1) {
-            EXPECT_EQ(form->StringGrid1->Cell(1, 0), lt_en("Dešimtainis sk.", "Decimal"));
-            EXPECT_EQ(form->StringGrid1->Cell(5, 1), lt_en("Į dvejetainę", "To binary"));
-            EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " right")));
+            ExpectText(form->StringGrid1->Cell(1, 0), &StateTexts::decimalHeading);
+            ExpectText(form->StringGrid1->Cell(5, 1), &StateTexts::toBinary);
+            ExpectEnd(form->StringGrid1->Cell(2, 1), &StateTexts::rightSuffix);
             // The results sheet speaks the window's language; the records keep theirs.
             QApplication::clipboard()->clear();
             QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+C")));
             const QMimeData* copied = QApplication::clipboard()->mimeData();
             ASSERT_NE(copied, nullptr);
-            EXPECT_TRUE(copied->text().startsWith(lt_en("\tDešimtainis sk.\t", "\tDecimal\t")))
-                << copied->text().toStdString();
-            EXPECT_TRUE(copied->text().endsWith(lt_en("Pažymys  10\n", "Grade: 10\n"))) << copied->text().toStdString();
+            if (texts) {
+                EXPECT_TRUE(copied->text().startsWith(u'\t' + QString::fromUtf8(texts->decimalHeading) + u'\t'))
+                    << copied->text().toStdString();
+                EXPECT_TRUE(copied->text().endsWith(QString::fromUtf8(texts->gradeLine) + u'\n'))
+                    << copied->text().toStdString();
+            }
         }
-        if (kind == 3) {
-            EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
-        }
+        if (kind == 3) ExpectText(form->StringGrid1->Cell(2, 0), &StateTexts::operationHeading);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::Values(Language::kLithuanian, Language::kEnglish),
-                         [](const auto& info) {
-                             return std::string(info.param == Language::kEnglish ? "English" : "Lithuanian");
-                         });
+INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return info.param; });
 
 // A sentence is filled in one pass: a %2 in a path stays in the path, and the cause goes where
 // the template has it.

@@ -78,7 +78,7 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
         {form->Panel1, f, {48, 144, 561, 161}, "=", "sans", 19, {}, white, ""},
         {form->Label2, p1, {96, 64, 0, 0}, "", "sans", 19, {}, {}, ""},
         {form->Label3, p1, {224, 128, 0, 0}, "", "sans", 19, {}, {}, ""},
-        {form->Label4, p1, {128, 24, 172, 24}, "Teisingas atsakymas", "sans", 19, {}, {}, ""},
+        {form->Label4, p1, {128, 24, 0, 0}, "Teisingas atsakymas", "sans", 19, {}, {}, ""},
         {form->Label6, p1, {16, 96, 0, 0}, "", "sans", 16, {}, {}, ""},
         {form->Label7, p1, {8, 120, 0, 0}, "", "sans", 19, red, {}, ""},
         {form->Label8, p1, {496, 96, 0, 0}, "", "sans", 16, {}, {}, ""},

@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="lt">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FAILAS</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>failo vardo</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>kiekvieno testo, ir nebaigto, uždavinius įrašyti
+į žurnalą FAILAS (CSV); „~/“ pradžioje – namų
+aplankas, „%u“ – naudotojo vardas.</source>
+        <translation>дописывать задачи каждого теста, и незаконченного,
+в журнал ФАЙЛ (CSV); «~/» в начале — домашний
+каталог, «%u» — имя пользователя.</translation>
+    </message>
+    <message>
+        <source>JUNGTIS</source>
+        <translation>ПОДКЛЮЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>jungties eilutės</source>
+        <translation>строку подключения</translation>
+    </message>
+    <message>
+        <source>kiekvieno testo rezultatus nusiųsti į mokyklos
+PostgreSQL duomenų bazę; JUNGTIS – libpq jungties
+eilutė, pvz. „service=radiksa“ arba
+„postgresql://radiksa@db.mokykla.lan/radiksa“.</source>
+        <translation>отправлять результаты каждого теста в базу данных
+PostgreSQL школы; ПОДКЛЮЧЕНИЕ — строка подключения
+libpq, например «service=radiksa» или
+«postgresql://radiksa@db.mokykla.lan/radiksa».</translation>
+    </message>
+    <message>
+        <source>KALBA</source>
+        <translation>ЯЗЫК</translation>
+    </message>
+    <message>
+        <source>kalbos kodo</source>
+        <translation>код языка</translation>
+    </message>
+    <message>
+        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
+pirmoji darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>язык окна: lt (литовский) или en (английский); без
+него — первый из языков рабочего стола, который
+программа знает, а если такого нет — литовский</translation>
+    </message>
+    <message>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
+        <translation>отправить ожидающие результаты и выйти; код
+выхода 0, если ничего не ждёт, 1 — если ещё ждёт</translation>
+    </message>
+    <message>
+        <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
+        <translation>перечислить ожидающие результаты с последней ошибкой</translation>
+    </message>
+    <message>
+        <source>parodyti šį aprašą ir baigti</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>parodyti programos versiją bei licenciją ir baigti</source>
+        <translation>показать версию и лицензию программы и выйти</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa</source>
+        <translation>Использование: radiksa</translation>
+    </message>
+    <message>
+        <source>[Qt parinktys]</source>
+        <translation>[параметры Qt]</translation>
+    </message>
+    <message>
+        <source>Radiksa – pozicinių skaičiavimo sistemų treniruoklis mokiniams.</source>
+        <translation>Radiksa — тренажёр по позиционным системам счисления для школьников.</translation>
+    </message>
+    <message>
+        <source>Parinktys:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Žurnalą, duomenų bazę ir kalbą galima nustatyti ir raktais „journal“,
+„database“ ir „language“ faile ~/.config/radiksa/radiksa.conf arba
+/etc/xdg/radiksa/radiksa.conf; mokyklos failo /etc/xdg/radiksa/radiksa.conf
+nustatymų nei naudotojo failas, nei komandų eilutė nepakeičia.
+
+Priimamos ir standartinės Qt parinktys, pvz., -platform offscreen, -style Fusion,
+-reverse (visos išvardytos žinyne).
+
+Daugiau: man radiksa
+</source>
+        <translation>Журнал, базу данных и язык можно задать и ключами «journal», «database»
+и «language» в файле ~/.config/radiksa/radiksa.conf или
+/etc/xdg/radiksa/radiksa.conf; то, что задаёт файл школы
+/etc/xdg/radiksa/radiksa.conf, не изменят ни файл пользователя, ни командная
+строка.
+
+Принимаются и стандартные параметры Qt, например -platform offscreen,
+-style Fusion, -reverse (все перечислены на странице руководства).
+
+Подробнее: man radiksa
+</translation>
+    </message>
+    <message>
+        <source>Licencija GPLv3+: GNU GPL 3 arba vėlesnė versija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Tai laisva programa: ją galima keisti ir platinti.
+Jokia garantija neteikiama, kiek tai leidžia įstatymai.
+</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: её можно изменять и распространять.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+</translation>
+    </message>
+    <message>
+        <source>nežinomas argumentas „%1“</source>
+        <translation>неизвестный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>parinktis %1 reikšmės neturi</source>
+        <translation>параметр %1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>parinkčiai %1 reikia %2</source>
+        <translation>для параметра %1 нужно указать %2</translation>
+    </message>
+    <message>
+        <source>parinkčiai %1 reikia reikšmės</source>
+        <translation>для параметра %1 нужно указать значение</translation>
+    </message>
+    <message>
+        <source>nežinoma parinktis „%1“</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>nežinoma kalba „%1“; galimos: %2</source>
+        <translation>неизвестный язык «%1»; доступные языки: %2</translation>
+    </message>
+    <message>
+        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
+        <translation>параметры --send и --pending нельзя использовать вместе</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Tikrinti</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>&amp;Kartoti</source>
+        <translation>По&amp;вторить</translation>
+    </message>
+    <message>
+        <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
+        <translation>После 4 повторов оценка снижается на 1 балл, после 7 — на 2</translation>
+    </message>
+    <message>
+        <source>&amp;Spręsiu kitą</source>
+        <translation>&amp;Другая задача</translation>
+    </message>
+    <message>
+        <source>&amp;Baigti</source>
+        <translation>&amp;Завершить</translation>
+    </message>
+    <message>
+        <source>Rėžimas</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Mokomės</source>
+        <translation>Обучение</translation>
+    </message>
+    <message>
+        <source>Kontrolinis</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>Sprendžiamas uždavinys</source>
+        <translation>Текущая задача</translation>
+    </message>
+    <message>
+        <source>Teisingas atsakymas</source>
+        <translation>Правильный ответ</translation>
+    </message>
+    <message>
+        <source>Atsakymas</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Rezultatai</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Pagrindo laipsnių lentelė</source>
+        <translation>Степени основания</translation>
+    </message>
+    <message>
+        <source>Kopijuoti</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Spausdinti…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Išsaugoti PDF…</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
+    <message>
+        <source>Rezultatus galima nukopijuoti, atspausdinti ar išsaugoti PDF faile: spustelėkite dešiniuoju pelės klavišu arba paspauskite Shift+F10.</source>
+        <translation>Результаты можно скопировать, распечатать или сохранить в PDF: щёлкните правой кнопкой мыши или нажмите Shift+F10.</translation>
+    </message>
+    <message>
+        <source>Nepavyko išsaugoti PDF failo „%1“: %2.</source>
+        <translation>Не удалось сохранить файл PDF «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>aids</name>
+    <message>
+        <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
+        <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>0  в двоичной    0<byte value="xd"/>1  в двоичной    1<byte value="xd"/>2  в двоичной   10<byte value="xd"/>3  в двоичной   11<byte value="xd"/>4  в двоичной  100<byte value="xd"/>5  в двоичной  101<byte value="xd"/>6  в двоичной  110<byte value="xd"/>7  в двоичной  111<byte value="xd"/>8  в двоичной 1000<byte value="xd"/>9  в двоичной 1001<byte value="xd"/>10 в двоичной 1010<byte value="xd"/>11 в двоичной 1011<byte value="xd"/>12 в двоичной 1100<byte value="xd"/>13 в двоичной 1101<byte value="xd"/>14 в двоичной 1110<byte value="xd"/>15 в двоичной 1111</translation>
+    </message>
+</context>
+<context>
+    <name>drill</name>
+    <message>
+        <source>Dešimtainį skaičių užrašykite dvejetaine sistema.</source>
+        <translation>Запишите десятичное число в двоичной системе.</translation>
+    </message>
+    <message>
+        <source>Dvejetainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Запишите двоичное число в десятичной системе.</translation>
+    </message>
+    <message>
+        <source>Į dvejetainę</source>
+        <translation>двоичную</translation>
+    </message>
+    <message>
+        <source>Iš dvejetainio</source>
+        <translation>двоичной</translation>
+    </message>
+    <message>
+        <source>Dvejetainėje sistemoje skaitmenys mažesni už 2!</source>
+        <translation>В двоичной системе каждая цифра меньше 2!</translation>
+    </message>
+    <message>
+        <source>2 nuliniame =    1<byte value="xd"/>2 pirmame   =    2<byte value="xd"/>2 kvadratu  =    4<byte value="xd"/>2 kubu      =    8<byte value="xd"/>2 ketvirtame=   16<byte value="xd"/>2 penktame  =   32<byte value="xd"/>2 šeštame   =   64<byte value="xd"/>2 septintme =  128<byte value="xd"/>2 ašuntame  =  256<byte value="xd"/>2 devintame =  512<byte value="xd"/>2 dešitame  = 1024</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>2 в степени 0  =    1<byte value="xd"/>2 в степени 1  =    2<byte value="xd"/>2 в квадрате   =    4<byte value="xd"/>2 в кубе       =    8<byte value="xd"/>2 в степени 4  =   16<byte value="xd"/>2 в степени 5  =   32<byte value="xd"/>2 в степени 6  =   64<byte value="xd"/>2 в степени 7  =  128<byte value="xd"/>2 в степени 8  =  256<byte value="xd"/>2 в степени 9  =  512<byte value="xd"/>2 в степени 10 = 1024</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite ketvirtaine sistema.</source>
+        <translation>Запишите десятичное число в четверичной системе.</translation>
+    </message>
+    <message>
+        <source>Ketvirtainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Запишите четверичное число в десятичной системе.</translation>
+    </message>
+    <message>
+        <source>Į ketvirtainę</source>
+        <translation>четверичную</translation>
+    </message>
+    <message>
+        <source>Iš ketvirtainio</source>
+        <translation>четверичной</translation>
+    </message>
+    <message>
+        <source>Ketvirtainėje sistemoje skaitmenys mažesni už 4!</source>
+        <translation>В четверичной системе каждая цифра меньше 4!</translation>
+    </message>
+    <message>
+        <source>4 nuliniame =    1<byte value="xd"/>4 pirmame   =    4<byte value="xd"/>4 kvadratu  =   16<byte value="xd"/>4 kubu      =   64<byte value="xd"/>4 ketvirtame=  256<byte value="xd"/>4 penktame  = 1024</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>4 в степени 0  =    1<byte value="xd"/>4 в степени 1  =    4<byte value="xd"/>4 в квадрате   =   16<byte value="xd"/>4 в кубе       =   64<byte value="xd"/>4 в степени 4  =  256<byte value="xd"/>4 в степени 5  = 1024</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite aštuntaine sistema.</source>
+        <translation>Запишите десятичное число в восьмеричной системе.</translation>
+    </message>
+    <message>
+        <source>Aštuntainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Запишите восьмеричное число в десятичной системе.</translation>
+    </message>
+    <message>
+        <source>Į aštuntainę</source>
+        <translation>восьмеричную</translation>
+    </message>
+    <message>
+        <source>Iš aštuntainio</source>
+        <translation>восьмеричной</translation>
+    </message>
+    <message>
+        <source>Aštuntainėje sistemoje skaitmenys mažesni už 8!</source>
+        <translation>В восьмеричной системе каждая цифра меньше 8!</translation>
+    </message>
+    <message>
+        <source>8 nuliniame =    1<byte value="xd"/>8 pirmame   =    8<byte value="xd"/>8 kvadratu  =   64<byte value="xd"/>8 kubu      =   512<byte value="xd"/>8 ketvirtame=  4096</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>8 в степени 0  =    1<byte value="xd"/>8 в степени 1  =    8<byte value="xd"/>8 в квадрате   =   64<byte value="xd"/>8 в кубе       =  512<byte value="xd"/>8 в степени 4  = 4096</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite devintaine sistema.</source>
+        <translation>Запишите десятичное число в девятеричной системе.</translation>
+    </message>
+    <message>
+        <source>Devintainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Запишите девятеричное число в десятичной системе.</translation>
+    </message>
+    <message>
+        <source>Į devintainę</source>
+        <translation>девятеричную</translation>
+    </message>
+    <message>
+        <source>Iš devintainio</source>
+        <translation>девятеричной</translation>
+    </message>
+    <message>
+        <source>Devintainėje sistemoje skaitmenys mažesni už 9!</source>
+        <translation>В девятеричной системе каждая цифра меньше 9!</translation>
+    </message>
+    <message>
+        <source>9 nuliniame =    1<byte value="xd"/>9 pirmame   =    9<byte value="xd"/>9 kvadratu  =   81<byte value="xd"/>9 kubu      =   729</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>9 в степени 0  =    1<byte value="xd"/>9 в степени 1  =    9<byte value="xd"/>9 в квадрате   =   81<byte value="xd"/>9 в кубе       =  729</translation>
+    </message>
+    <message>
+        <source>Dešimtainį skaičių užrašykite šešioliktaine sistema.</source>
+        <translation>Запишите десятичное число в шестнадцатеричной системе.</translation>
+    </message>
+    <message>
+        <source>Šešioliktainį skaičių užrašykite dešimtaine sistema.</source>
+        <translation>Запишите шестнадцатеричное число в десятичной системе.</translation>
+    </message>
+    <message>
+        <source>Į šešioliktainę</source>
+        <translation>шестнадцатеричную</translation>
+    </message>
+    <message>
+        <source>Iš šešioliktainio</source>
+        <translation>шестнадцатеричной</translation>
+    </message>
+    <message>
+        <source>Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.</source>
+        <translation>Ответ может содержать только цифры и прописные буквы A, B, C, D, E, F.</translation>
+    </message>
+    <message>
+        <source>16 nuliniame =   1<byte value="xd"/>16 pirmame   =  16<byte value="xd"/>16 kvadratu  =   256</source>
+        <extracomment>The table of the powers of the base, one line a power, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
+        <translation>16 в степени 0 =    1<byte value="xd"/>16 в степени 1 =   16<byte value="xd"/>16 в квадрате  =  256</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.  Pakartojimai %2.</source>
+        <extracomment>The status line after a repeat: the problem&apos;s number (1-10), then the number of repeats.</extracomment>
+        <translation>Задача №%1.  Повторы: %2.</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.</source>
+        <extracomment>The status line of the next problem: its number (1-10).</extracomment>
+        <translation>Задача №%1.</translation>
+    </message>
+    <message>
+        <source>Uždavinio Nr.%1.   Pakartojimai %2.</source>
+        <extracomment>The status line of the next problem: its number (1-10), then the number of repeats so far.</extracomment>
+        <translation>Задача №%1.   Повторы: %2.</translation>
+    </message>
+    <message>
+        <source>Teisingai</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Klaida!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Toliau</source>
+        <extracomment>The caption of the button that goes on to the next problem, after a correct answer.</extracomment>
+        <translation>Дальше</translation>
+    </message>
+    <message>
+        <source>Sudėkite du dvejetainius skaičius.</source>
+        <translation>Сложите два двоичных числа.</translation>
+    </message>
+    <message>
+        <source>Sudauginkite du dvejetainius skaičius.</source>
+        <translation>Умножьте два двоичных числа.</translation>
+    </message>
+    <message>
+        <source>Dešimtainis sk.</source>
+        <translation>Десятичное</translation>
+    </message>
+    <message>
+        <source>Jūsų ats.</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Teisingas ats.</source>
+        <translation>Правильный ответ</translation>
+    </message>
+    <message>
+        <source>Iš kelinto karto</source>
+        <translation>Попытка</translation>
+    </message>
+    <message>
+        <source>Į ką versta</source>
+        <translation>Перевод в</translation>
+    </message>
+    <message>
+        <source>Ne dešimtainis sk.</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Jūsų ats. - dešimtainis sk. </source>
+        <translation>Десятичный ответ</translation>
+    </message>
+    <message>
+        <source>Iš ko versta</source>
+        <translation>Перевод из</translation>
+    </message>
+    <message>
+        <source>Pirmas sk.</source>
+        <translation>Первое число</translation>
+    </message>
+    <message>
+        <source>Veiksmas. </source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Antras sk.</source>
+        <translation>Второе число</translation>
+    </message>
+    <message>
+        <source>Jūsų atsakymas </source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Pažymys  %1</source>
+        <extracomment>The grade line under the results: the grade, 1-10.</extracomment>
+        <translation>Оценка: %1</translation>
+    </message>
+    <message>
+        <source>%1 gerai</source>
+        <extracomment>A pupil&apos;s answer in the results, judged right.</extracomment>
+        <translation>%1 верно</translation>
+    </message>
+    <message>
+        <source>%1 klaida</source>
+        <extracomment>A pupil&apos;s answer in the results, judged wrong.</extracomment>
+        <translation>%1 ошибка</translation>
+    </message>
+    <message>
+        <source>&amp;1 testas</source>
+        <translation>Тест &amp;1</translation>
+    </message>
+    <message>
+        <source>(vertimas iš dešimtainės į kitas sistemas)</source>
+        <translation>(из десятичной в другие системы)</translation>
+    </message>
+    <message>
+        <source>&amp;2 testas</source>
+        <translation>Тест &amp;2</translation>
+    </message>
+    <message>
+        <source> (vertimas iš kitų sistemų į dešimtainę)</source>
+        <translation>(из других систем в десятичную)</translation>
+    </message>
+    <message>
+        <source>&amp;3 testas</source>
+        <translation>Тест &amp;3</translation>
+    </message>
+    <message>
+        <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
+        <translation>(сложение и умножение в двоичной системе)</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>Nurodytas kelias nėra paprastas failas.</source>
+        <translation>Указанный путь не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Nėra aplanko, kuriame turi būti žurnalo failas.</source>
+        <translation>Нет папки, в которой должен быть файл журнала.</translation>
+    </message>
+    <message>
+        <source>Dalis kelio į žurnalo failą nėra aplankas.</source>
+        <translation>Часть пути к файлу журнала не является папкой.</translation>
+    </message>
+    <message>
+        <source>Nėra teisės rašyti į šį failą ar į jo aplanką.</source>
+        <translation>Нет прав на запись в этот файл или его папку.</translation>
+    </message>
+    <message>
+        <source>Nurodytas kelias yra aplankas, o ne failas.</source>
+        <translation>Указанный путь — папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>Diske nebeliko vietos.</source>
+        <translation>На диске не осталось места.</translation>
+    </message>
+    <message>
+        <source>Failas pasiekė didžiausią leidžiamą dydį.</source>
+        <translation>Файл достиг наибольшего допустимого размера.</translation>
+    </message>
+    <message>
+        <source>Failų sistema, kurioje yra failas, skirta tik skaityti.</source>
+        <translation>Файловая система, в которой находится файл, доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Išnaudota jums skirta vieta diske (kvota).</source>
+        <translation>Исчерпано выделенное вам место на диске (квота).</translation>
+    </message>
+    <message>
+        <source>Failo kelias per ilgas.</source>
+        <translation>Путь к файлу слишком длинный.</translation>
+    </message>
+    <message>
+        <source>Kelyje į failą per daug simbolinių nuorodų.</source>
+        <translation>В пути к файлу слишком много символических ссылок.</translation>
+    </message>
+    <message>
+        <source>Įvyko disko skaitymo ar rašymo klaida.</source>
+        <translation>Произошла ошибка чтения или записи диска.</translation>
+    </message>
+    <message>
+        <source>Nepavyko įrašyti į žurnalą: %1.</source>
+        <extracomment>The cause of a failed write to the journal that has no sentence of its own: the system&apos;s description of the error, in English.</extracomment>
+        <translation>Не удалось записать в журнал: %1.</translation>
+    </message>
+    <message>
+        <source>Nepavyko įrašyti rezultatų į žurnalą „%1“.
+
+Priežastis: %2
+
+Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą.</source>
+        <extracomment>The box when a finished test could not be written to the journal: the file&apos;s path, then the cause.</extracomment>
+        <translation>Не удалось записать результаты в журнал «%1».
+
+Причина: %2
+
+Результаты остались в таблице: их можно скопировать, распечатать или сохранить. После следующего теста программа снова попробует записать журнал.</translation>
+    </message>
+    <message>
+        <source>radiksa: nepavyko įrašyti nebaigto testo į žurnalą „%1“: %2
+</source>
+        <extracomment>A line on standard error when a test left unfinished as the window closed could not be written to the journal: the file&apos;s path, then the cause.</extracomment>
+        <translation>radiksa: не удалось записать незаконченный тест в журнал «%1»: %2
+</translation>
+    </message>
+    <message>
+        <source>radiksa-%1-testas-%2.pdf</source>
+        <extracomment>The file name a saved results sheet is offered under: %1 the test&apos;s number, %2 the time it ended. Letters, digits and dashes only.</extracomment>
+        <translation>radiksa-%1-test-%2.pdf</translation>
+    </message>
+    <message>
+        <source>Testas: %1</source>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <source>Režimas: %1</source>
+        <translation>Режим: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Mokinys: %1</source>
+        <translation>Ученик: %1</translation>
+    </message>
+</context>
+<context>
+    <name>window::ModalFileDialogs</name>
+    <message>
+        <source>Išsaugoti PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>Spausdinti rezultatus</source>
+        <translation>Печать результатов</translation>
+    </message>
+</context>
+</TS>

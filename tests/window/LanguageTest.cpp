@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 
-#include "i18n/Language.h"
+#include "window/Languages.h"
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
 
@@ -73,22 +73,11 @@ const StateTexts kStateTexts[] = {
 };
 // clang-format on
 
-// Lithuanian, the source language, and every language with a translation.
-std::vector<std::string> EveryLanguage() {
-    std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
-    codes.insert(codes.end(), i18n::kTranslatedLanguages.begin(), i18n::kTranslatedLanguages.end());
-    return codes;
-}
-
 class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() != i18n::kSourceLanguage) {
-            translator = std::make_unique<QTranslator>();
-            const QString file = QStringLiteral(":/i18n/radiksa_%1.qm").arg(QString::fromStdString(GetParam()));
-            ASSERT_TRUE(translator->load(file)) << file.toStdString();
-            QCoreApplication::installTranslator(translator.get());
-        }
+        translator = InstallTranslation(GetParam());
+        ASSERT_NE(translator, nullptr) << "no translation into " << GetParam() << " built in";
         for (const StateTexts& row : kStateTexts)
             if (row.code == GetParam()) texts = &row;
         WindowFixture::SetUp();

@@ -66,8 +66,11 @@ fi
 grep -qx 'Exec=radiksa' "$desktop" || fail "the desktop entry does not run radiksa"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx 'Categories=Education;Math;Qt;' "$desktop" || fail "the desktop entry's categories"
-for key in 'Name' 'Name\[lt\]' 'Comment\[lt\]'; do
-  grep -q "^$key=." "$desktop" || fail "the desktop entry has no $key"
+# Its name and summary in each language of the classrooms: English first, then the others'.
+for key in Name GenericName Comment; do
+  for lang in '' lt pl ru uk; do
+    grep -q "^$key${lang:+\\[$lang\\]}=." "$desktop" || fail "the desktop entry has no $key${lang:+[$lang]}"
+  done
 done
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
@@ -84,6 +87,10 @@ done
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
+for lang in lt pl ru uk; do
+  grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "the metainfo has no summary in $lang"
+  grep -q "<lang>$lang</lang>" "$metainfo" || fail "the metainfo does not list $lang among its languages"
+done
 
 # Every PNG is of the size its folder names; the SVG is an SVG.
 for n in "${icon_sizes[@]}"; do

@@ -61,7 +61,7 @@ kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
     </message>
     <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
-        <translation>перелічити результати, що чекають, з останньою помилкою</translation>
+        <translation>перелічити результати, що чекають, і останню помилку</translation>
     </message>
     <message>
         <source>parodyti šį aprašą ir baigti</source>

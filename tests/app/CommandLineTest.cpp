@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineTest, ::testing::Values(
     Case{"--journal=", 2, {}, Mistake("parinkčiai --journal reikia failo vardo")},
     Case{"--help=yes", 2, {}, Mistake("parinktis --help reikšmės neturi")},
     Case{"--language", 2, {}, Mistake("parinkčiai --language reikia kalbos kodo")},
-    Case{"--language=de --help", 2, {}, Mistake("nežinoma kalba „de“; galimos: lt, en")},
+    Case{"--language=de --help", 2, {}, Mistake("nežinoma kalba „de“; galimos: lt, en, pl, ru, uk")},
     // What was typed is put in as it is, a %1 in it too.
-    Case{"--language %1", 2, {}, Mistake("nežinoma kalba „%1“; galimos: lt, en")},
+    Case{"--language %1", 2, {}, Mistake("nežinoma kalba „%1“; galimos: lt, en, pl, ru, uk")},
     Case{"-reverse -platform", 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
     Case{"--style", 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
 // clang-format on

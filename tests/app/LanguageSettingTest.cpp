@@ -68,6 +68,14 @@ TEST(LanguageSetting, TheSettingThenTheDesktopThenLithuanian) {
         // the school's file over the command line and the user's file
         {"LANG=en_GB.UTF-8", nullptr, "en", "lt", QStringLiteral("en"), "lt"},
         {"LANG=lt_LT.UTF-8", nullptr, "lt", "en", std::nullopt, "en"},
+        // the languages of Lithuania's other classrooms, by each way of choosing one
+        {"LANG=uk_UA.UTF-8", nullptr, nullptr, nullptr, std::nullopt, "uk"},
+        {"LANG=pl_PL.UTF-8", nullptr, nullptr, nullptr, std::nullopt, "pl"},
+        {"LC_ALL=ru_RU.UTF-8", nullptr, nullptr, nullptr, std::nullopt, "ru"},
+        {"LANG=lt_LT.UTF-8", "uk:lt", nullptr, nullptr, std::nullopt, "uk"},
+        {"LANG=lt_LT.UTF-8", nullptr, nullptr, nullptr, QStringLiteral("pl"), "pl"},
+        {"LANG=uk_UA.UTF-8", nullptr, "ru", nullptr, std::nullopt, "ru"},
+        {"LANG=uk_UA.UTF-8", nullptr, nullptr, "pl", QStringLiteral("uk"), "pl"},
     };
     for (const Started& c : cases) {
         QTemporaryDir scratch;

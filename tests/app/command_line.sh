@@ -57,7 +57,7 @@ declare -A mistakes=(
     [--journal]="parinkčiai --journal reikia failo vardo"
     [--database]="parinkčiai --database reikia jungties eilutės"
     [--language]="parinkčiai --language reikia kalbos kodo"
-    ["--language de"]="nežinoma kalba „de“; galimos: lt, en"
+    ["--language de"]="nežinoma kalba „de“; galimos: lt, en, pl, ru, uk"
     ["--send --pending"]="parinkčių --send ir --pending negalima naudoti kartu"
 )
 for arguments in "${!mistakes[@]}"; do
@@ -80,9 +80,27 @@ locale=en_GB.UTF-8 run 2 --journal
 [[ $err == "radiksa: option --journal needs a file name"* && $err == *"Usage: radiksa"* ]] \
     || fail "radiksa --journal on an English desktop: $err"
 locale=en_GB.UTF-8 run 2 --language xx
-[[ $err == "radiksa: unknown language “xx”; the languages are: lt, en"* ]] || fail "radiksa --language xx on an English desktop: $err"
+[[ $err == "radiksa: unknown language “xx”; the languages are: lt, en, pl, ru, uk"* ]] || fail "radiksa --language xx on an English desktop: $err"
 locale=en_GB.UTF-8 run 0 --language=lt --help
 [[ $out == "Naudojimas: radiksa"* ]] || fail "radiksa --language=lt --help on an English desktop: $out"
+
+# The desktops of Lithuania's other classrooms: the help and a mistake in their language, the
+# help within 80 columns.
+declare -A usage=([pl_PL]="Użycie: radiksa [--journal PLIK]" [ru_RU]="Использование: radiksa [--journal ФАЙЛ]"
+                  [uk_UA]="Використання: radiksa [--journal ФАЙЛ]")
+declare -A needs_file=([pl_PL]="opcja --journal wymaga nazwy pliku"
+                       [ru_RU]="для параметра --journal нужно указать имя файла"
+                       [uk_UA]="для параметра --journal слід вказати назву файлу")
+for desktop in "${!usage[@]}"; do
+    locale=$desktop.UTF-8 run 0 --help
+    [[ $out == "${usage[$desktop]}"* ]] || fail "radiksa --help on a $desktop desktop: $out"
+    while IFS= read -r line; do
+        (( $(LC_ALL=C.UTF-8 wc -m <<<"$line") <= 81 )) || fail "radiksa --help on a $desktop desktop is wider than 80 columns: $line"
+    done <<<"$out"
+    locale=$desktop.UTF-8 run 2 --journal
+    [[ $err == "radiksa: ${needs_file[$desktop]}"* && $err == *"${usage[$desktop]}"* ]] \
+        || fail "radiksa --journal on a $desktop desktop: $err"
+done
 
 # libpq and the libraries it brings are loaded when results are first sent, not at every start.
 if ldd "$program" | grep -q 'libpq\.so'; then

@@ -34,6 +34,12 @@ TEST(ChooseLanguage, TheFirstLanguageWithATranslationWinsElseLithuanian) {
         {{"en-GB"}, "de", "en"},  // an override with no translation is none
         {{"lt"}, "EN", "lt"},     // nor one spelled otherwise than the command line takes it
         {{"ltx-LT", "e"}, "", "lt"},
+        {{"uk-UA"}, "", "uk"},
+        {{"pl-PL", "lt"}, "", "pl"},
+        {{"ru_RU.UTF-8"}, "", "ru"},
+        {{"be-BY", "ru-RU"}, "", "ru"},  // Belarusian has no translation: the next one
+        {{"lt-LT"}, "uk", "uk"},
+        {{"uk-UA"}, "pl", "pl"},
     };
     for (const Case& c : cases) {
         std::string list;

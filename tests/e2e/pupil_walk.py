@@ -28,6 +28,9 @@ down, and show the background picture with the detail of its device pixels rathe
 stretched 1x picture. Screenshots of both, the programs' logs and Orca's debug log are left in
 OUTDIR, and the screenshots' paths printed.
 
+Last, the window in English (--language en) and in Ukrainian (a Ukrainian desktop, LANG=uk_UA.UTF-8)
+is read over AT-SPI through the first two problems of test 1, and taken as a screenshot.
+
 Every process the test starts is ended by its process id when the test ends, also on failure.
 
 Usage: pupil_walk.py PROGRAM OUTDIR        (Debian's /usr/bin/python3, for python3-pyatspi)
@@ -314,7 +317,7 @@ class Desktop:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.update(self.home_environment)  # no settings of the user's: a journal would get the walks' results
         env.update(extra)
-        return env
+        return {k: v for k, v in env.items() if v is not None}  # None in extra: unset
 
 
 # --- A screen reader --------------------------------------------------------------------------
@@ -417,7 +420,7 @@ class ScreenReader:
 class Program:
     """One run of the program, with its window's controls in the accessibility tree."""
 
-    def __init__(self, desktop, path, log_path, extra_env=None, arguments=()):
+    def __init__(self, desktop, path, log_path, extra_env=None, arguments=(), names=None):
         import pyatspi
         from gi.repository import Atspi
         self.pyatspi = pyatspi
@@ -430,9 +433,7 @@ class Program:
         self.app.set_cache_mask(Atspi.Cache.NONE)  # the labels change all the time: always ask
         self.window = wait_for(lambda: self._child(self.app, 0), "the main window")
         self.window_id = wait_for(self._window_id, "the main window on the X server")
-        english = {"Rėžimas": "Mode", "Pagrindo laipsnių lentelė": "Powers of the base",
-                   "Sprendžiamas uždavinys": "Current problem"}
-        self.names = english if list(arguments[-2:]) == ["--language", "en"] else {}
+        self.names = names or {}  # the containers' Lithuanian names in the run's language
         self._controls = None  # the window's tree, for with_focus
         self._listed = 0  # how many controls the window had when it was listed
 
@@ -925,34 +926,62 @@ def check_the_journal(path, walked):
                      f"journal row {r}")
 
 
-def walk_in_english(program):
-    """The window in English (--language en), read over AT-SPI as a screen reader reads it: the
+# The window in another language, as a pupil of that language meets it: English asked for on the
+# command line, Ukrainian as the desktop's language (LANG, the C locale's LC_ALL taken away).
+# "names" are the containers' names, by their Lithuanian ones.
+OTHER_LANGUAGES = {
+    "English": {
+        "arguments": ["--language", "en"], "env": {},
+        "names": {"Rėžimas": "Mode", "Pagrindo laipsnių lentelė": "Powers of the base",
+                  "Sprendžiamas uždavinys": "Current problem"},
+        "tests": ["Test 1", "Test 2", "Test 3"], "quit": "Quit",
+        "tooltip": "(from decimal to other bases)", "modes": ("Practice", "Graded"),
+        "check": "Check", "answer": "Answer", "prompt": "Write the decimal number in binary.",
+        "powers": "2 squared     =    4", "wrong": "Wrong!", "skip": "Skip",
+        "wrong said": "Wrong! Correct answer ", "problem 2": "Problem 2.", "correct": "Correct", "next": "Next",
+    },
+    "Ukrainian": {
+        "arguments": [], "env": {"LANG": "uk_UA.UTF-8", "LC_ALL": None},
+        "names": {"Rėžimas": "Режим", "Pagrindo laipsnių lentelė": "Степені основи",
+                  "Sprendžiamas uždavinys": "Поточна задача"},
+        "tests": ["Тест 1", "Тест 2", "Тест 3"], "quit": "Завершити",
+        "tooltip": "(з десяткової в інші системи)", "modes": ("Навчання", "Контроль"),
+        "check": "Перевірити", "answer": "Відповідь", "prompt": "Запишіть десяткове число в двійковій системі.",
+        "powers": "2 в квадраті   =    4", "wrong": "Помилка!", "skip": "Інша задача",
+        "wrong said": "Помилка! Вірна відповідь ", "problem 2": "Задача №2.", "correct": "Правильно",
+        "next": "Далі",
+    },
+}
+
+
+def walk_in_language(program, language):
+    """The window in another language, read over AT-SPI as a screen reader reads it: the
     buttons' names and descriptions, the answer field's name and description, the verdict on the
     button that goes on, the status line. Problem 1 of test 1 is answered wrong (nothing typed),
     problem 2 right."""
-    p = program
-    wait_for(lambda: set(p.buttons()) == {"Test 1", "Test 2", "Test 3", "Quit"},
-             "the idle state in English: the three test buttons and Quit")
-    expect_equal(p.buttons()["Test 1"].description, "(from decimal to other bases)", "the tooltip of Test 1")
-    expect_equal((p.Mokomes.name, p.Kontrolinis.name), ("Practice", "Graded"), "the modes")
-    p.press(p.button("Test 1"))
-    wait_for(lambda: "Check" in p.buttons(), "test 1 to start")
-    expect_equal(p.Edit1.name, "Answer", "the answer field's name")
-    expect_equal(p.Edit1.description, f"Write the decimal number in binary. {p.Label2.name}",
-                 "the answer field's description")
-    expect_equal(p.Label9.name.splitlines()[2], "2 squared     =    4", "the reference panel's third line")
-    p.press(p.button("Check"))
-    p.wait_text(p.Label3, "Wrong!", "the verdict on an empty answer")
-    skip = p.button("Skip")
-    check(skip.description.startswith("Wrong! Correct answer "), f"the verdict read on Skip: {skip.description!r}")
+    p, t = program, OTHER_LANGUAGES[language]
+    wait_for(lambda: set(p.buttons()) == {*t["tests"], t["quit"]},
+             f"the idle state in {language}: the three test buttons and {t['quit']}")
+    test_1 = t["tests"][0]
+    expect_equal(p.buttons()[test_1].description, t["tooltip"], f"the tooltip of {test_1}")
+    expect_equal((p.Mokomes.name, p.Kontrolinis.name), t["modes"], "the modes")
+    p.press(p.button(test_1))
+    wait_for(lambda: t["check"] in p.buttons(), "test 1 to start")
+    expect_equal(p.Edit1.name, t["answer"], "the answer field's name")
+    expect_equal(p.Edit1.description, f"{t['prompt']} {p.Label2.name}", "the answer field's description")
+    expect_equal(p.Label9.name.splitlines()[2], t["powers"], "the reference panel's third line")
+    p.press(p.button(t["check"]))
+    p.wait_text(p.Label3, t["wrong"], "the verdict on an empty answer")
+    skip = p.button(t["skip"])
+    check(skip.description.startswith(t["wrong said"]), f"the verdict read on {t['skip']}: {skip.description!r}")
     p.press(skip)
-    wait_for(lambda: "Check" in p.buttons(), "problem 2")
-    p.wait_text(p.Label5, "Problem 2.", "the status line")
+    wait_for(lambda: t["check"] in p.buttons(), "problem 2")
+    p.wait_text(p.Label5, t["problem 2"], "the status line")
     p.focus_window()
     p.type(in_base(int(p.Label2.name), 2))
-    p.press(p.button("Check"))
-    p.wait_text(p.Label3, "Correct", "the verdict on a right answer")
-    expect_equal(p.button("Next").description, "Correct", "the verdict read on Next")
+    p.press(p.button(t["check"]))
+    p.wait_text(p.Label3, t["correct"], "the verdict on a right answer")
+    expect_equal(p.button(t["next"]).description, t["correct"], f"the verdict read on {t['next']}")
 
 
 def leave_a_test_at_the_end_of_the_session(program):
@@ -1090,14 +1119,15 @@ def main():
             print("SIGTERM at problem 2 of a test ended the program in order; the journal keeps the test as "
                   "abandoned: two rows without a grade")
             compare_scales(shot_1x, shot_2x)
-            # In English.
-            program = Program(desktop, program_path, os.path.join(out_dir, "program-english.log"),
-                              arguments=["--language", "en"])
-            walk_in_english(program)
-            print(f"English window: {program.screenshot(os.path.join(out_dir, 'window-english-1x.png'))}")
-            program.quit_and_wait(lambda: program.press(program.button("Quit")))
-            print("test 1 in English: the buttons, the answer field, the verdicts and the status line read in "
-                  "English; Quit ended the program")
+            for language, texts in OTHER_LANGUAGES.items():
+                name = language.lower()
+                program = Program(desktop, program_path, os.path.join(out_dir, f"program-{name}.log"),
+                                  texts["env"], texts["arguments"], texts["names"])
+                walk_in_language(program, language)
+                print(f"{language} window: {program.screenshot(os.path.join(out_dir, f'window-{name}-1x.png'))}")
+                program.quit_and_wait(lambda: program.press(program.button(texts["quit"])))
+                print(f"test 1 in {language}: the buttons, the answer field, the verdicts and the status line read "
+                      f"in {language}; {texts['quit']} ended the program")
             ok = True
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
@@ -1105,7 +1135,7 @@ def main():
             if subprocess.run(["import", "-window", "root", screen], capture_output=True).returncode == 0:
                 print(f"the screen at the failure: {screen}", file=sys.stderr)
             for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log",
-                        "program-sigterm.log", "program-english.log"):
+                        "program-sigterm.log", "program-english.log", "program-ukrainian.log"):
                 path = os.path.join(out_dir, log)
                 if os.path.exists(path):
                     with open(path) as text:

@@ -441,7 +441,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Jūsų atsakymas </source>
-        <translation>Ваша відповідь</translation>
+        <translation>Ваша відп.</translation>
     </message>
     <message>
         <source>Pažymys  %1</source>
@@ -451,12 +451,12 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     <message>
         <source>%1 gerai</source>
         <extracomment>A pupil&apos;s answer in the results, judged right.</extracomment>
-        <translation>%1 правильно</translation>
+        <translation>%1 вірно</translation>
     </message>
     <message>
         <source>%1 klaida</source>
         <extracomment>A pupil&apos;s answer in the results, judged wrong.</extracomment>
-        <translation>%1 помилка</translation>
+        <translation>%1 хибно</translation>
     </message>
     <message>
         <source>&amp;1 testas</source>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTranslator>
 
@@ -69,7 +70,7 @@ const StateTexts kStateTexts[] = {
     {"uk", "Тест &1", "Режим", "Контроль", "&Завершити",
      "Запишіть десяткове число в двійковій системі.", "2 в степені 0  =    1", "&Перевірити", "0  у двійковій    0",
      "Помилка!", "Вірна відповідь", "Задача №1.  Повтори: 1.", "Задача №2.   Повтори: 1.",
-     "Правильно", "Далі", "Оцінка: 10", "Десяткове", "У двійкову", " правильно", "Дія"},
+     "Правильно", "Далі", "Оцінка: 10", "Десяткове", "У двійкову", " вірно", "Дія"},
 };
 // clang-format on
 
@@ -135,7 +136,7 @@ protected:
                     const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
                     inItsFont(grid, text);
                     if (r > 0 && !(words && c == grid->columnCount() - 1)) continue;
-                    const int needed = grid->fontMetrics().horizontalAdvance(text) + 4;
+                    const int needed = grid->fontMetrics().horizontalAdvance(text) + CellMargins(grid);
                     if (needed > grid->columnWidth(c) && !ClippedAsDrawn(text))
                         misfit(grid, text, needed, grid->columnWidth(c));
                 }
@@ -165,6 +166,12 @@ protected:
             }
         }
         EXPECT_TRUE(misfits.isEmpty()) << where << ": " << misfits.join(QStringLiteral("; ")).toStdString();
+    }
+
+    // What a grid cell needs beside its text: the style's text margin either side (its focus
+    // frame's margin and a pixel), and the grid line. A text wider than that is drawn cut short.
+    static int CellMargins(const QTableWidget* grid) {
+        return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
     }
 
     // With RADIKSA_SCREENSHOTS=folder, each state measured is also kept as a picture to check by
@@ -229,6 +236,8 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             ExpectText(form->BitBtn5->text(), &StateTexts::check);
         }
         if (kind == 3) ExpectStart(form->Label9->text(), &StateTexts::numeralsFirstLine);
+        Type(QStringLiteral("1"));  // the learning mode's hint under the answer
+        ExpectEveryTextFits("answering with a hint");
 
         AnswerWrong();
         ExpectEveryTextFits("judged wrong");

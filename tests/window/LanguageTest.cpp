@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include "window/Languages.h"
@@ -211,6 +213,23 @@ protected:
         }
     }
 
+    static QString PdfText(const QString& file) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    }
+    // The fonts a PDF file embeds, one a line of pdffonts after its heading.
+    static QStringList PdfFonts(const QString& file) {
+        QProcess pdffonts;
+        pdffonts.start(QStringLiteral("pdffonts"), {file});
+        EXPECT_TRUE(pdffonts.waitForFinished(30000));
+        QStringList fonts = QString::fromUtf8(pdffonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_GT(fonts.size(), 2) << fonts.join(u'\n').toStdString();
+        return fonts.mid(2);
+    }
+
+    QTemporaryDir pictures;
     std::unique_ptr<QTranslator> translator;
     const StateTexts* texts = nullptr;  // none for a language the test does not know: its texts are only measured
     int kind_ = 0;                      // the test under way: 1, 2 or 3; 0 before the first
@@ -275,6 +294,15 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
                 EXPECT_TRUE(copied->text().endsWith(QString::fromUtf8(texts->gradeLine) + u'\n'))
                     << copied->text().toStdString();
             }
+            // The saved sheet's letters are the program's font's, embedded so that they read back.
+            const QString pdf = pictures.filePath(QStringLiteral("rezultatai.pdf"));
+            dialogs.pdfFileName = pdf;
+            QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+            const QString sheet = PdfText(pdf);
+            for (const QString& cell : {form->StringGrid1->Cell(1, 0), form->StringGrid1->Cell(5, 1)})
+                EXPECT_TRUE(sheet.contains(cell)) << cell.toStdString() << " not in " << sheet.toStdString();
+            for (const QString& font : PdfFonts(pdf))
+                EXPECT_TRUE(font.contains(QStringLiteral("Liberation"))) << font.toStdString();
         }
         if (kind == 3) ExpectText(form->StringGrid1->Cell(2, 0), &StateTexts::operationHeading);
     }

@@ -161,7 +161,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
-        <translation>Po 4 powtórzeniach ocena spada o 1 punkt, po 7 – o 2</translation>
+        <translation>4 lub więcej powtórzeń odejmuje od oceny 1 punkt, 7 lub więcej – 3, 10 lub więcej – 6</translation>
     </message>
     <message>
         <source>&amp;Spręsiu kitą</source>

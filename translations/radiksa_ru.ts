@@ -161,7 +161,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
-        <translation>После 4 повторов оценка снижается на 1 балл, после 7 — на 2</translation>
+        <translation>За 4 и более повторов оценка снижается на 1 балл, за 7 и более — на 3, за 10 и более — на 6</translation>
     </message>
     <message>
         <source>&amp;Spręsiu kitą</source>

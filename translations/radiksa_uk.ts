@@ -161,7 +161,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
-        <translation>Після 4 повторів оцінка знижується на 1 бал, після 7 — на 2</translation>
+        <translation>За 4 і більше повторів оцінка знижується на 1 бал, за 7 і більше — на 3, за 10 і більше — на 6</translation>
     </message>
     <message>
         <source>&amp;Spręsiu kitą</source>

@@ -405,7 +405,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Teisingas ats.</source>
-        <translation>Poprawna odp.</translation>
+        <translation>Dobra odp.</translation>
     </message>
     <message>
         <source>Iš kelinto karto</source>
@@ -464,7 +464,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>(vertimas iš dešimtainės į kitas sistemas)</source>
-        <translation>(z dziesiętnego na inne systemy)</translation>
+        <translation>(z systemu dziesiętnego na inne)</translation>
     </message>
     <message>
         <source>&amp;2 testas</source>

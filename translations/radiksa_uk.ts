@@ -252,7 +252,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Dvejetainėje sistemoje skaitmenys mažesni už 2!</source>
-        <translation>У двійковій системі кожна цифра менша від 2!</translation>
+        <translation>У двійковій системі кожна цифра менша за 2!</translation>
     </message>
     <message>
         <source>2 nuliniame =    1<byte value="xd"/>2 pirmame   =    2<byte value="xd"/>2 kvadratu  =    4<byte value="xd"/>2 kubu      =    8<byte value="xd"/>2 ketvirtame=   16<byte value="xd"/>2 penktame  =   32<byte value="xd"/>2 šeštame   =   64<byte value="xd"/>2 septintme =  128<byte value="xd"/>2 ašuntame  =  256<byte value="xd"/>2 devintame =  512<byte value="xd"/>2 dešitame  = 1024</source>
@@ -277,7 +277,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Ketvirtainėje sistemoje skaitmenys mažesni už 4!</source>
-        <translation>У четвірковій системі кожна цифра менша від 4!</translation>
+        <translation>У четвірковій системі кожна цифра менша за 4!</translation>
     </message>
     <message>
         <source>4 nuliniame =    1<byte value="xd"/>4 pirmame   =    4<byte value="xd"/>4 kvadratu  =   16<byte value="xd"/>4 kubu      =   64<byte value="xd"/>4 ketvirtame=  256<byte value="xd"/>4 penktame  = 1024</source>
@@ -302,7 +302,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Aštuntainėje sistemoje skaitmenys mažesni už 8!</source>
-        <translation>У вісімковій системі кожна цифра менша від 8!</translation>
+        <translation>У вісімковій системі кожна цифра менша за 8!</translation>
     </message>
     <message>
         <source>8 nuliniame =    1<byte value="xd"/>8 pirmame   =    8<byte value="xd"/>8 kvadratu  =   64<byte value="xd"/>8 kubu      =   512<byte value="xd"/>8 ketvirtame=  4096</source>
@@ -327,7 +327,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Devintainėje sistemoje skaitmenys mažesni už 9!</source>
-        <translation>У дев’ятковій системі кожна цифра менша від 9!</translation>
+        <translation>У дев’ятковій системі кожна цифра менша за 9!</translation>
     </message>
     <message>
         <source>9 nuliniame =    1<byte value="xd"/>9 pirmame   =    9<byte value="xd"/>9 kvadratu  =   81<byte value="xd"/>9 kubu      =   729</source>
@@ -405,7 +405,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Teisingas ats.</source>
-        <translation>Правильна відповідь</translation>
+        <translation>Вірна відповідь</translation>
     </message>
     <message>
         <source>Iš kelinto karto</source>
@@ -499,7 +499,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Nėra teisės rašyti į šį failą ar į jo aplanką.</source>
-        <translation>Немає права на запис у цей файл або його теку.</translation>
+        <translation>Немає дозволу на запис у цей файл або його теку.</translation>
     </message>
     <message>
         <source>Nurodytas kelias yra aplankas, o ne failas.</source>

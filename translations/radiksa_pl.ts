@@ -233,6 +233,152 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
 </context>
 <context>
+    <name>delivery</name>
+    <message>
+        <source>nepavyko įkelti PostgreSQL kliento bibliotekos: %1</source>
+        <extracomment>libpq, the PostgreSQL client library, could not be loaded: the loader&apos;s words.</extracomment>
+        <translation>nie udało się wczytać biblioteki klienta PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>nepavyko prisijungti prie duomenų bazės: %1</source>
+        <extracomment>No connection to the school&apos;s database, or it broke: libpq&apos;s words, in English.</extracomment>
+        <translation>nie udało się połączyć z bazą danych: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazės serveris neatsakė per %1 s</source>
+        <extracomment>The school&apos;s database server did not answer within %1 seconds.</extracomment>
+        <translation>serwer bazy danych nie odpowiedział w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>siuntimas nutrauktas: programa baigia darbą</source>
+        <translation>wysyłanie przerwane: program kończy pracę</translation>
+    </message>
+    <message>
+        <source>rezultatus siunčia kita šio naudotojo programa</source>
+        <translation>wyniki wysyła inny program tego użytkownika</translation>
+    </message>
+    <message>
+        <source>duomenų bazėje nėra Radiksos schemos (radiksa.schema_version): administratorius turi joje paleisti schema.sql</source>
+        <translation>w bazie danych nie ma schematu Radiksy (radiksa.schema_version): administrator musi uruchomić w niej schema.sql</translation>
+    </message>
+    <message>
+        <source>duomenų bazės lentelėje radiksa.schema_version turi būti viena eilutė</source>
+        <translation>tabela radiksa.schema_version bazy danych musi mieć jeden wiersz</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, senesnė nei šios programos (%2): administratorius turi paleisti šios Radiksos schema.sql</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>schemat Radiksy w bazie danych ma wersję %1, starszą niż ten program (%2): administrator musi uruchomić schema.sql tej Radiksy</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, naujesnė nei šios programos (%2): reikia atnaujinti Radiksą</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>schemat Radiksy w bazie danych ma wersję %1, nowszą niż ten program (%2): trzeba zaktualizować Radiksę</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atsisakė: %1</source>
+        <extracomment>The server refused a statement: its own words, in English.</extracomment>
+        <translation>baza danych odmówiła: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atmetė: %1</source>
+        <extracomment>The server refused one test for its values and it was set aside: the server&apos;s words.</extracomment>
+        <translation>baza danych odrzuciła test: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atšaukė siuntimą</source>
+        <translation>baza danych wycofała wysyłanie</translation>
+    </message>
+    <message>
+        <source>nežinomas namų aplankas</source>
+        <extracomment>No outbox can be made: neither $XDG_STATE_HOME nor $HOME is set.</extracomment>
+        <translation>nie wiadomo, gdzie jest katalog domowy</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <extracomment>A file step failed: the file&apos;s path, then the system&apos;s description of the error.</extracomment>
+        <translation>„%1”: %2</translation>
+    </message>
+    <message>
+        <source>nepavyko pašalinti nusiųstų testų: %1</source>
+        <extracomment>The tests reached the database but their files could not be removed: the file&apos;s fault.</extracomment>
+        <translation>nie udało się usunąć wysłanych testów: %1</translation>
+    </message>
+    <message>
+        <source>sugadintas failas: %1</source>
+        <extracomment>A file in the outbox that holds no readable test: what is wrong with it.</extracomment>
+        <translation>uszkodzony plik: %1</translation>
+    </message>
+    <message>
+        <source>laukia testų, įrašytų naujesnės Radiksos versijos: juos nusiųs tik ji</source>
+        <translation>czekają testy zapisane przez nowszą wersję Radiksy: wyśle je tylko ona</translation>
+    </message>
+    <message>
+        <source>failo vardas nesutampa su testo identifikatoriumi</source>
+        <translation>nazwa pliku nie zgadza się z identyfikatorem testu</translation>
+    </message>
+    <message>
+        <source>failas nebaigtas</source>
+        <extracomment>Why a file in the outbox holds no test: it ends before its last line.</extracomment>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>tai ne laukiančio testo failas</source>
+        <translation>to nie jest plik czekającego testu</translation>
+    </message>
+    <message>
+        <source>failo formato versija %1, o ši programa skaito %2</source>
+        <extracomment>A file in the outbox of a later format: %1 its version, %2 the one this program writes.</extracomment>
+        <translation>format pliku ma wersję %1, a ten program czyta %2</translation>
+    </message>
+    <message>
+        <source>netinkama reikšmė eilutėje %1</source>
+        <translation>nieprawidłowa wartość w wierszu %1</translation>
+    </message>
+    <message>
+        <source>netinkama uždavinio eilutė %1</source>
+        <extracomment>A problem&apos;s line of a file in the outbox is not one: %1 the line&apos;s number.</extracomment>
+        <translation>nieprawidłowy wiersz zadania %1</translation>
+    </message>
+    <message>
+        <source>netinkama eilutė %1</source>
+        <translation>nieprawidłowy wiersz %1</translation>
+    </message>
+    <message>
+        <source>nėra lauko „%1“</source>
+        <translation>brak pola „%1”</translation>
+    </message>
+    <message>
+        <source>netinkamas lauko „%1“ turinys</source>
+        <extracomment>A field of a file in the outbox holds no value of its kind: %1 the field&apos;s name.</extracomment>
+        <translation>pole „%1” ma nieprawidłową wartość</translation>
+    </message>
+    <message>
+        <source>nežinomas laukas</source>
+        <translation>nieznane pole</translation>
+    </message>
+    <message>
+        <source>nusiųsta testų: %1</source>
+        <extracomment>What a try to send results did: %1 the number of tests the school&apos;s database now has.</extracomment>
+        <translation>wysłane testy: %1</translation>
+    </message>
+    <message>
+        <source>rezultatų nepavyko nusiųsti: %1</source>
+        <extracomment>A try to send results failed: %1 why.</extracomment>
+        <translation>nie udało się wysłać wyników: %1</translation>
+    </message>
+    <message>
+        <source>atidėta atmestų testų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
+        <translation>odłożone testy: %1</translation>
+    </message>
+    <message>
+        <source>dar laukia: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
+        <translation>nadal czeka: %1</translation>
+    </message>
+</context>
+<context>
     <name>drill</name>
     <message>
         <source>Dešimtainį skaičių užrašykite dvejetaine sistema.</source>

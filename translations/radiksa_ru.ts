@@ -233,6 +233,152 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
 </context>
 <context>
+    <name>delivery</name>
+    <message>
+        <source>nepavyko įkelti PostgreSQL kliento bibliotekos: %1</source>
+        <extracomment>libpq, the PostgreSQL client library, could not be loaded: the loader&apos;s words.</extracomment>
+        <translation>не удалось загрузить клиентскую библиотеку PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>nepavyko prisijungti prie duomenų bazės: %1</source>
+        <extracomment>No connection to the school&apos;s database, or it broke: libpq&apos;s words, in English.</extracomment>
+        <translation>не удалось подключиться к базе данных: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazės serveris neatsakė per %1 s</source>
+        <extracomment>The school&apos;s database server did not answer within %1 seconds.</extracomment>
+        <translation>сервер базы данных не ответил за %1 с</translation>
+    </message>
+    <message>
+        <source>siuntimas nutrauktas: programa baigia darbą</source>
+        <translation>отправка прервана: программа завершает работу</translation>
+    </message>
+    <message>
+        <source>rezultatus siunčia kita šio naudotojo programa</source>
+        <translation>результаты отправляет другая программа этого пользователя</translation>
+    </message>
+    <message>
+        <source>duomenų bazėje nėra Radiksos schemos (radiksa.schema_version): administratorius turi joje paleisti schema.sql</source>
+        <translation>в базе данных нет схемы Radiksa (radiksa.schema_version): администратор должен выполнить в ней schema.sql</translation>
+    </message>
+    <message>
+        <source>duomenų bazės lentelėje radiksa.schema_version turi būti viena eilutė</source>
+        <translation>в таблице radiksa.schema_version базы данных должна быть одна строка</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, senesnė nei šios programos (%2): administratorius turi paleisti šios Radiksos schema.sql</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>схема Radiksa в базе данных версии %1, старше, чем у этой программы (%2): администратор должен выполнить schema.sql этой версии Radiksa</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, naujesnė nei šios programos (%2): reikia atnaujinti Radiksą</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>схема Radiksa в базе данных версии %1, новее, чем у этой программы (%2): нужно обновить Radiksa</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atsisakė: %1</source>
+        <extracomment>The server refused a statement: its own words, in English.</extracomment>
+        <translation>база данных отказала: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atmetė: %1</source>
+        <extracomment>The server refused one test for its values and it was set aside: the server&apos;s words.</extracomment>
+        <translation>база данных отвергла тест: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atšaukė siuntimą</source>
+        <translation>база данных отменила отправку</translation>
+    </message>
+    <message>
+        <source>nežinomas namų aplankas</source>
+        <extracomment>No outbox can be made: neither $XDG_STATE_HOME nor $HOME is set.</extracomment>
+        <translation>домашняя папка неизвестна</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <extracomment>A file step failed: the file&apos;s path, then the system&apos;s description of the error.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>nepavyko pašalinti nusiųstų testų: %1</source>
+        <extracomment>The tests reached the database but their files could not be removed: the file&apos;s fault.</extracomment>
+        <translation>не удалось удалить отправленные тесты: %1</translation>
+    </message>
+    <message>
+        <source>sugadintas failas: %1</source>
+        <extracomment>A file in the outbox that holds no readable test: what is wrong with it.</extracomment>
+        <translation>повреждённый файл: %1</translation>
+    </message>
+    <message>
+        <source>laukia testų, įrašytų naujesnės Radiksos versijos: juos nusiųs tik ji</source>
+        <translation>ждут тесты, записанные более новой версией Radiksa: отправит их только она</translation>
+    </message>
+    <message>
+        <source>failo vardas nesutampa su testo identifikatoriumi</source>
+        <translation>имя файла не совпадает с идентификатором теста</translation>
+    </message>
+    <message>
+        <source>failas nebaigtas</source>
+        <extracomment>Why a file in the outbox holds no test: it ends before its last line.</extracomment>
+        <translation>файл неполный</translation>
+    </message>
+    <message>
+        <source>tai ne laukiančio testo failas</source>
+        <translation>это не файл ожидающего теста</translation>
+    </message>
+    <message>
+        <source>failo formato versija %1, o ši programa skaito %2</source>
+        <extracomment>A file in the outbox of a later format: %1 its version, %2 the one this program writes.</extracomment>
+        <translation>формат файла версии %1, а эта программа читает %2</translation>
+    </message>
+    <message>
+        <source>netinkama reikšmė eilutėje %1</source>
+        <translation>недопустимое значение в строке %1</translation>
+    </message>
+    <message>
+        <source>netinkama uždavinio eilutė %1</source>
+        <extracomment>A problem&apos;s line of a file in the outbox is not one: %1 the line&apos;s number.</extracomment>
+        <translation>недопустимая строка задачи %1</translation>
+    </message>
+    <message>
+        <source>netinkama eilutė %1</source>
+        <translation>недопустимая строка %1</translation>
+    </message>
+    <message>
+        <source>nėra lauko „%1“</source>
+        <translation>нет поля «%1»</translation>
+    </message>
+    <message>
+        <source>netinkamas lauko „%1“ turinys</source>
+        <extracomment>A field of a file in the outbox holds no value of its kind: %1 the field&apos;s name.</extracomment>
+        <translation>в поле «%1» недопустимое значение</translation>
+    </message>
+    <message>
+        <source>nežinomas laukas</source>
+        <translation>неизвестное поле</translation>
+    </message>
+    <message>
+        <source>nusiųsta testų: %1</source>
+        <extracomment>What a try to send results did: %1 the number of tests the school&apos;s database now has.</extracomment>
+        <translation>отправлено тестов: %1</translation>
+    </message>
+    <message>
+        <source>rezultatų nepavyko nusiųsti: %1</source>
+        <extracomment>A try to send results failed: %1 why.</extracomment>
+        <translation>не удалось отправить результаты: %1</translation>
+    </message>
+    <message>
+        <source>atidėta atmestų testų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
+        <translation>отложено тестов: %1</translation>
+    </message>
+    <message>
+        <source>dar laukia: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
+        <translation>ещё ждут: %1</translation>
+    </message>
+</context>
+<context>
     <name>drill</name>
     <message>
         <source>Dešimtainį skaičių užrašykite dvejetaine sistema.</source>

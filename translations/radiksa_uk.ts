@@ -233,6 +233,152 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
 </context>
 <context>
+    <name>delivery</name>
+    <message>
+        <source>nepavyko įkelti PostgreSQL kliento bibliotekos: %1</source>
+        <extracomment>libpq, the PostgreSQL client library, could not be loaded: the loader&apos;s words.</extracomment>
+        <translation>не вдалося завантажити клієнтську бібліотеку PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>nepavyko prisijungti prie duomenų bazės: %1</source>
+        <extracomment>No connection to the school&apos;s database, or it broke: libpq&apos;s words, in English.</extracomment>
+        <translation>не вдалося підключитися до бази даних: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazės serveris neatsakė per %1 s</source>
+        <extracomment>The school&apos;s database server did not answer within %1 seconds.</extracomment>
+        <translation>сервер бази даних не відповів за %1 с</translation>
+    </message>
+    <message>
+        <source>siuntimas nutrauktas: programa baigia darbą</source>
+        <translation>надсилання перервано: програма завершує роботу</translation>
+    </message>
+    <message>
+        <source>rezultatus siunčia kita šio naudotojo programa</source>
+        <translation>результати надсилає інша програма цього користувача</translation>
+    </message>
+    <message>
+        <source>duomenų bazėje nėra Radiksos schemos (radiksa.schema_version): administratorius turi joje paleisti schema.sql</source>
+        <translation>у базі даних немає схеми Radiksa (radiksa.schema_version): адміністратор має виконати в ній schema.sql</translation>
+    </message>
+    <message>
+        <source>duomenų bazės lentelėje radiksa.schema_version turi būti viena eilutė</source>
+        <translation>у таблиці radiksa.schema_version бази даних має бути один рядок</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, senesnė nei šios programos (%2): administratorius turi paleisti šios Radiksos schema.sql</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>схема Radiksa в базі даних версії %1, старіша, ніж у цієї програми (%2): адміністратор має виконати schema.sql цієї версії Radiksa</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, naujesnė nei šios programos (%2): reikia atnaujinti Radiksą</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>схема Radiksa в базі даних версії %1, новіша, ніж у цієї програми (%2): треба оновити Radiksa</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atsisakė: %1</source>
+        <extracomment>The server refused a statement: its own words, in English.</extracomment>
+        <translation>база даних відмовила: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atmetė: %1</source>
+        <extracomment>The server refused one test for its values and it was set aside: the server&apos;s words.</extracomment>
+        <translation>база даних відхилила тест: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atšaukė siuntimą</source>
+        <translation>база даних скасувала надсилання</translation>
+    </message>
+    <message>
+        <source>nežinomas namų aplankas</source>
+        <extracomment>No outbox can be made: neither $XDG_STATE_HOME nor $HOME is set.</extracomment>
+        <translation>домашня тека невідома</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <extracomment>A file step failed: the file&apos;s path, then the system&apos;s description of the error.</extracomment>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>nepavyko pašalinti nusiųstų testų: %1</source>
+        <extracomment>The tests reached the database but their files could not be removed: the file&apos;s fault.</extracomment>
+        <translation>не вдалося вилучити надіслані тести: %1</translation>
+    </message>
+    <message>
+        <source>sugadintas failas: %1</source>
+        <extracomment>A file in the outbox that holds no readable test: what is wrong with it.</extracomment>
+        <translation>пошкоджений файл: %1</translation>
+    </message>
+    <message>
+        <source>laukia testų, įrašytų naujesnės Radiksos versijos: juos nusiųs tik ji</source>
+        <translation>чекають тести, записані новішою версією Radiksa: надішле їх лише вона</translation>
+    </message>
+    <message>
+        <source>failo vardas nesutampa su testo identifikatoriumi</source>
+        <translation>назва файлу не збігається з ідентифікатором тесту</translation>
+    </message>
+    <message>
+        <source>failas nebaigtas</source>
+        <extracomment>Why a file in the outbox holds no test: it ends before its last line.</extracomment>
+        <translation>файл неповний</translation>
+    </message>
+    <message>
+        <source>tai ne laukiančio testo failas</source>
+        <translation>це не файл тесту, що чекає</translation>
+    </message>
+    <message>
+        <source>failo formato versija %1, o ši programa skaito %2</source>
+        <extracomment>A file in the outbox of a later format: %1 its version, %2 the one this program writes.</extracomment>
+        <translation>формат файлу версії %1, а ця програма читає %2</translation>
+    </message>
+    <message>
+        <source>netinkama reikšmė eilutėje %1</source>
+        <translation>неприпустиме значення в рядку %1</translation>
+    </message>
+    <message>
+        <source>netinkama uždavinio eilutė %1</source>
+        <extracomment>A problem&apos;s line of a file in the outbox is not one: %1 the line&apos;s number.</extracomment>
+        <translation>неприпустимий рядок задачі %1</translation>
+    </message>
+    <message>
+        <source>netinkama eilutė %1</source>
+        <translation>неприпустимий рядок %1</translation>
+    </message>
+    <message>
+        <source>nėra lauko „%1“</source>
+        <translation>немає поля «%1»</translation>
+    </message>
+    <message>
+        <source>netinkamas lauko „%1“ turinys</source>
+        <extracomment>A field of a file in the outbox holds no value of its kind: %1 the field&apos;s name.</extracomment>
+        <translation>у полі «%1» неприпустиме значення</translation>
+    </message>
+    <message>
+        <source>nežinomas laukas</source>
+        <translation>невідоме поле</translation>
+    </message>
+    <message>
+        <source>nusiųsta testų: %1</source>
+        <extracomment>What a try to send results did: %1 the number of tests the school&apos;s database now has.</extracomment>
+        <translation>надіслано тестів: %1</translation>
+    </message>
+    <message>
+        <source>rezultatų nepavyko nusiųsti: %1</source>
+        <extracomment>A try to send results failed: %1 why.</extracomment>
+        <translation>не вдалося надіслати результати: %1</translation>
+    </message>
+    <message>
+        <source>atidėta atmestų testų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
+        <translation>відкладено тестів: %1</translation>
+    </message>
+    <message>
+        <source>dar laukia: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
+        <translation>ще чекають: %1</translation>
+    </message>
+</context>
+<context>
     <name>drill</name>
     <message>
         <source>Dešimtainį skaičių užrašykite dvejetaine sistema.</source>

@@ -223,6 +223,11 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Nepavyko išsaugoti PDF failo „%1“: %2.</source>
         <translation>Nie udało się zapisać pliku PDF „%1”: %2.</translation>
     </message>
+    <message>
+        <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
+        <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
+        <translation>Drukowanie jest niedostępne: %1. Wyniki można nadal zapisać w pliku PDF lub skopiować.</translation>
+    </message>
 </context>
 <context>
     <name>aids</name>

@@ -223,6 +223,11 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>Nepavyko išsaugoti PDF failo „%1“: %2.</source>
         <translation>Не удалось сохранить файл PDF «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
+        <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
+        <translation>Печать недоступна: %1. Результаты всё равно можно сохранить в файл PDF или скопировать.</translation>
+    </message>
 </context>
 <context>
     <name>aids</name>

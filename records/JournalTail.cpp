@@ -99,9 +99,7 @@ bool IsCompleteJournalRecord(std::string_view last, std::string_view lineBefore)
     return before->fields.back() == grade;
 }
 
-std::string_view MissingLineEnd(std::string_view last) {
-    return !last.empty() && last.back() == '\r' ? "\n" : "\r\n";
-}
+std::string_view MissingLineEnd(std::string_view last) { return !last.empty() && last.back() == '\r' ? "\n" : "\r\n"; }
 
 int ReadJournalTail(int fd, off_t size, std::size_t piece, JournalTail& tail) {
     tail = JournalTail{size};

@@ -140,7 +140,8 @@ void WriteWhole(const std::string& path, std::string_view bytes) {
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/radiksa-fuzz-XXXXXX");
+        std::string pattern =
+            (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/radiksa-fuzz-XXXXXX");
         fuzz::Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
         return pattern;
     }();
@@ -179,7 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     fuzz::Require(fd >= 0, "the journal opens");
     records::JournalTail tail;
-    fuzz::Require(records::ReadJournalTail(fd, static_cast<off_t>(journal.size()), piece, tail) == 0, "the tail is read");
+    fuzz::Require(records::ReadJournalTail(fd, static_cast<off_t>(journal.size()), piece, tail) == 0,
+                  "the tail is read");
     close(fd);
     fuzz::Require(tail.start == static_cast<off_t>(expected.start), "the tail starts after the last line end", journal);
     fuzz::Require(tail.complete == expected.complete, "the tail is judged as the plain reading judges it", journal);
@@ -188,8 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const records::AppendResult result = records::AppendToJournal(path, Rows());
     fuzz::Require(result.ok, "the append succeeds", result.reason);
     const std::string rows = records::JournalCsv(Rows());
-    const std::string kept =
-        expected.complete ? journal + expected.lineEnd : journal.substr(0, expected.start);
+    const std::string kept = expected.complete ? journal + expected.lineEnd : journal.substr(0, expected.start);
     const std::string heading = kept.empty() ? records::CsvRecord(records::JournalHeadings()) : "";
     fuzz::Require(ReadWhole(path) == kept + heading + rows, "the journal keeps what it must, then the rows", journal);
     fuzz::Require(ReadWhole(torn) == (expected.complete ? "" : journal.substr(expected.start) + expected.lineEnd),

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstddef>
@@ -456,8 +457,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GradeCutShort,
                                            CutGradeCase{"first_row_of_its_test_abandoned", std::nullopt, 1, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A teacher typed a quote into a cell of line 4 of a journal of 30 tests (301 lines), and
-// opened a quoted field nobody closed in line 100: every line stays as it is, the new rows
+// A teacher typed a quote into a cell of line 4 of a journal of 30 tests (301 lines), and into
+// line 100 another, then a quoted field nobody closed: every line stays as it is, the new rows
 // follow, and nothing is set aside.
 TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
     TempDir dir;
@@ -477,7 +478,8 @@ TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
         return at - 1;
     };
     lines[3].insert(cellEnd(lines[3], 6), " (pagal 5\" skalę)");
-    lines[99].insert(cellEnd(lines[99], 5) + 1, "\"");
+    lines[99].insert(cellEnd(lines[99], 6) + 1, "\"");
+    lines[99].insert(cellEnd(lines[99], 6), " (5\" skalė)");
     std::string edited;
     for (const std::string& line : lines) edited += line;
     WriteWhole(path, edited);
@@ -485,7 +487,10 @@ TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
     const auto rows = TestRows("after");
     const AppendResult result = AppendToJournal(path, rows);
     ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(ReadWhole(path), edited + records::JournalCsv(rows));
+    const std::string now = ReadWhole(path);
+    const std::string expected = edited + records::JournalCsv(rows);
+    EXPECT_TRUE(now == expected) << "the journal holds " << std::count(now.begin(), now.end(), '\n') << " lines, not "
+                                 << std::count(expected.begin(), expected.end(), '\n');
     EXPECT_FALSE(result.notice);
     EXPECT_FALSE(std::filesystem::exists(TornPath(path)));
 }

@@ -67,17 +67,6 @@ int ReadRange(int fd, off_t from, off_t to, std::string& out) {
     return ReadAt(fd, from, out.size(), out.data());
 }
 
-// Syncs the folder that holds `path`, so that a file created there stays after a power cut.
-int SyncFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int error = fsync(fd) == 0 ? 0 : errno;
-    close(fd);
-    return error;
-}
-
 }  // namespace
 
 bool IsCompleteJournalRecord(std::string_view last, std::string_view lineBefore) {
@@ -145,7 +134,10 @@ int KeepTornTail(int fd, off_t from, off_t to, std::string_view lineEnd, const s
     }
     if (error == 0) error = WriteAll(torn, lineEnd);
     if (error == 0 && fsync(torn) != 0) error = errno;
-    if (error == 0 && created) error = SyncFolderOf(tornPath);
+    if (error == 0 && created) {
+        const std::size_t slash = tornPath.rfind('/');
+        error = SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : tornPath.substr(0, slash));
+    }
     if (error != 0 && ftruncate(torn, before.st_size) == 0) fsync(torn);
     close(torn);
     return error;

@@ -730,6 +730,20 @@ Wyniki zostały w tabeli: można je skopiować, wydrukować lub zapisać. Po nas
         <source>Mokinys: %1</source>
         <translation>Uczeń: %1</translation>
     </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė buvo nebaigta; ji perkelta į „%2“.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short (a write torn by a crash) and was moved out of it: the journal&apos;s path, then the file it went to.</extracomment>
+        <translation>radiksa: ostatni wiersz dziennika „%1” był niekompletny; przeniesiono go do „%2”.
+</translation>
+    </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „%2“; ji palikta žurnale atskira eilute.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
+        <translation>radiksa: ostatni wiersz dziennika „%1” jest niekompletny, ale nie udało się go przenieść do „%2”; pozostawiono go w dzienniku jako osobny wiersz.
+</translation>
+    </message>
 </context>
 <context>
     <name>window::ModalFileDialogs</name>

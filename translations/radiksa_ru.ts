@@ -730,6 +730,20 @@ Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugo
         <source>Mokinys: %1</source>
         <translation>Ученик: %1</translation>
     </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė buvo nebaigta; ji perkelta į „%2“.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short (a write torn by a crash) and was moved out of it: the journal&apos;s path, then the file it went to.</extracomment>
+        <translation>radiksa: последняя строка журнала «%1» была неполной; она перенесена в «%2».
+</translation>
+    </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „%2“; ji palikta žurnale atskira eilute.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
+        <translation>radiksa: последняя строка журнала «%1» неполная, но её не удалось перенести в «%2»; она оставлена в журнале отдельной строкой.
+</translation>
+    </message>
 </context>
 <context>
     <name>window::ModalFileDialogs</name>

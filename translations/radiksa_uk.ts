@@ -730,6 +730,20 @@ Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugo
         <source>Mokinys: %1</source>
         <translation>Учень: %1</translation>
     </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė buvo nebaigta; ji perkelta į „%2“.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short (a write torn by a crash) and was moved out of it: the journal&apos;s path, then the file it went to.</extracomment>
+        <translation>radiksa: останній рядок журналу «%1» був неповним; його перенесено до «%2».
+</translation>
+    </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „%2“; ji palikta žurnale atskira eilute.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
+        <translation>radiksa: останній рядок журналу «%1» неповний, але його не вдалося перенести до «%2»; його залишено в журналі окремим рядком.
+</translation>
+    </message>
 </context>
 <context>
     <name>window::ModalFileDialogs</name>

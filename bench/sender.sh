@@ -35,7 +35,7 @@ port=$pg_port
 psql=("${pg_superuser[@]}")
 "${psql[@]}" -c "CREATE DATABASE radiksa"
 "${psql[@]}" -d radiksa -f "$root/postgresql/schema.sql"
-"${psql[@]}" -c "CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE radiksa_pupil"
+"${psql[@]}" -c "CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE radiksa_lab"
 conninfo="host=127.0.0.1 port=$port dbname=radiksa user=lab password=lab-secret sslmode=disable"
 
 echo "== The sender against PostgreSQL $("$bin/postgres" --version | awk '{print $3}') on this machine" \

@@ -30,13 +30,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kMask = "********";
 
-// The statements. The pupil's role may only insert: no RETURNING, no DO UPDATE.
+// The statements, every one unnamed: a connection pooler in transaction mode hands each
+// transaction a server connection of its own, where a statement prepared by name in another
+// would be missing or already there. The pupil's role may only call radiksa.deliver.
 constexpr const char* kSchemaVersionQuery = "SELECT version FROM radiksa.schema_version";
-constexpr const char* kInsertTest =
-    "INSERT INTO radiksa.tests (test_id, host, login, full_name, test, mode, started_at, finished_at, "
-    "completed, reached_position, right_answers, grade) "
-    "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING";
-constexpr int kProblemColumns = 8;
+constexpr const char* kDeliver = "SELECT radiksa.deliver($1::jsonb)";
+// The bounds of the server's side of a pass, for this transaction alone (SET LOCAL: a pooler
+// hands the connection on after it).
+constexpr const char* kBoundTheSession =
+    "SELECT set_config('idle_in_transaction_session_timeout', $1, true), set_config('lock_timeout', $2, true), "
+    "set_config('statement_timeout', $3, true)";
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -104,11 +107,17 @@ public:
 
     // "" or why not.
     std::string Open() {
-        const char* keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
-        const char* values[] = {conninfo_.c_str(), "radiksa", "UTF8", nullptr};
+        const std::vector<std::pair<std::string, std::string>> parameters = ConnectionParameters(conninfo_);
+        std::vector<const char*> keywords, values;
+        for (const auto& [keyword, value] : parameters) {
+            keywords.push_back(keyword.c_str());
+            values.push_back(value.c_str());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
         if (const std::string problem = LibPqProblem(); !problem.empty())
             return "nepavyko įkelti PostgreSQL kliento bibliotekos: " + problem;
-        conn_ = PQconnectStartParams(keywords, values, 1);
+        conn_ = PQconnectStartParams(keywords.data(), values.data(), 1);
         if (!conn_) return "nepavyko prisijungti prie duomenų bazės: trūksta atminties";
         if (PQstatus(conn_) == CONNECTION_BAD) return ConnectionError();
         // PQconnectPoll leaves the timeout to its caller: libpq's rule for one host, for each.
@@ -219,11 +228,10 @@ public:
         bool aborted = false;  // skipped after an earlier statement failed
         std::string state, message;
     };
-    // A statement to run (no name), to prepare as `name`, or the prepared `name` to run (no sql).
+    // A statement to run, unnamed.
     struct Statement {
         std::string sql;
         std::vector<std::optional<std::string>> parameters;
-        std::string name;
     };
 
     // Sends all the statements at once, then a Sync, and reads every outcome: one round trip
@@ -238,11 +246,7 @@ public:
             for (const std::optional<std::string>& p : statement.parameters) values.push_back(p ? p->c_str() : nullptr);
             const int count = static_cast<int>(values.size());
             const int sent =
-                statement.name.empty() ? PQsendQueryParams(conn_, statement.sql.c_str(), count, nullptr, values.data(),
-                                                           nullptr, nullptr, 0)
-                : statement.sql.empty()
-                    ? PQsendQueryPrepared(conn_, statement.name.c_str(), count, values.data(), nullptr, nullptr, 0)
-                    : PQsendPrepare(conn_, statement.name.c_str(), statement.sql.c_str(), 0, nullptr);
+                PQsendQueryParams(conn_, statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0);
             if (!sent) return ConnectionError();
             if (PQflush(conn_) < 0) return ConnectionError();
         }
@@ -391,49 +395,8 @@ std::string SchemaProblem(const Connection::Result& answer) {
     return {};
 }
 
-std::vector<std::optional<std::string>> TestParameters(const records::OutboxEntry& entry) {
-    const drill::TestRecord& t = entry.test;
-    return {entry.id,
-            entry.who.host,
-            entry.who.login,
-            entry.who.fullName,
-            std::to_string(t.test),
-            std::string(drill::ModeName(t.mode)),
-            UtcTime(t.startedAt),
-            UtcTime(t.endedAt),
-            std::string(t.completed ? "true" : "false"),
-            std::to_string(t.reachedPosition),
-            std::to_string(t.rightAnswers),
-            t.grade ? std::optional<std::string>(std::to_string(*t.grade)) : std::nullopt};
-}
-
-// One INSERT for all the problems of a test, and its parameters.
-std::string ProblemsStatement(std::size_t rows) {
-    std::string sql =
-        "INSERT INTO radiksa.problems (test_id, position, problem, expected_answer, checked, given_answer, "
-        "\"right\", attempts) VALUES ";
-    int n = 1;
-    for (std::size_t row = 0; row < rows; ++row) {
-        sql += row ? ", (" : "(";
-        for (int column = 0; column < kProblemColumns; ++column) {
-            if (column) sql += ", ";
-            sql += "$" + std::to_string(n++);
-        }
-        sql += ")";
-    }
-    return sql + " ON CONFLICT DO NOTHING";
-}
-
-std::vector<std::optional<std::string>> ProblemParameters(const records::OutboxEntry& entry) {
-    std::vector<std::optional<std::string>> values;
-    for (const drill::ProblemRecord& p : entry.test.problems) {
-        values.insert(values.end(), {entry.id, std::to_string(p.position), p.problem, p.expectedAnswer,
-                                     std::string(p.checked ? "true" : "false"),
-                                     p.checked ? std::optional<std::string>(p.givenAnswer) : std::nullopt,
-                                     std::string(p.right ? "true" : "false"), std::to_string(p.attempts)});
-    }
-    return values;
-}
+// Milliseconds, as the server's settings take them.
+std::string Milliseconds(std::chrono::milliseconds duration) { return std::to_string(duration.count()); }
 
 struct Pass {
     std::vector<std::string> delivered;
@@ -457,54 +420,25 @@ Pass Deliver(Connection& db, std::vector<const records::OutboxEntry*> tests, con
         pass.refused.clear();
         return pass;
     };
-    // The statements are prepared once on the connection: a test's, and the problems' for each
-    // number of problems met.
-    std::vector<bool> prepared(drill::kPositions + 2, false);
-    const auto problemsName = [](std::size_t rows) { return "radiksa_problems_" + std::to_string(rows); };
+    constexpr std::size_t kFirstTest = 2;  // after BEGIN and the session's bounds
     while (!tests.empty()) {
-        std::vector<Connection::Statement> statements{{"BEGIN", {}, {}}};
-        std::vector<std::size_t> testOf{0};  // the test each statement adds; 0 before the first
-        if (!prepared[0]) {
-            statements.push_back({kInsertTest, {}, "radiksa_test"});
-            testOf.push_back(0);
-        }
-        std::vector<bool> planned = prepared;
-        for (std::size_t i = 0; i < tests.size(); ++i) {
-            const std::size_t rows = tests[i]->test.problems.size();
-            if (rows > 0 && rows < planned.size() && !planned[rows]) {
-                statements.push_back({ProblemsStatement(rows), {}, problemsName(rows)});
-                testOf.push_back(0);
-                planned[rows] = true;
-            }
-        }
-        const std::size_t preparing = statements.size();
-        for (std::size_t i = 0; i < tests.size(); ++i) {
-            statements.push_back({{}, TestParameters(*tests[i]), "radiksa_test"});
-            testOf.push_back(i);
-            const std::size_t rows = tests[i]->test.problems.size();
-            if (rows == 0) continue;
-            if (rows < prepared.size())
-                statements.push_back({{}, ProblemParameters(*tests[i]), problemsName(rows)});
-            else
-                statements.push_back({ProblemsStatement(rows), ProblemParameters(*tests[i]), {}});
-            testOf.push_back(i);
-        }
+        std::vector<Connection::Statement> statements{
+            {"BEGIN", {}},
+            {kBoundTheSession,
+             {Milliseconds(options.idleInTransactionTimeout), Milliseconds(options.serverLockTimeout),
+              Milliseconds(options.serverStatementTimeout)}}};
+        for (const records::OutboxEntry* test : tests) statements.push_back({kDeliver, {TestJson(*test)}});
         std::vector<Connection::Outcome> outcomes;
         if (std::string failed = db.RunPipeline(statements, outcomes); !failed.empty()) return fail(failed);
-        for (std::size_t k = 1; k < preparing; ++k) {
-            if (!outcomes[k].ok) break;
-            const std::string& name = statements[k].name;
-            prepared[name == "radiksa_test" ? 0 : std::stoul(name.substr(name.rfind('_') + 1))] = true;
-        }
         const auto refused = std::find_if(outcomes.begin(), outcomes.end(),
                                           [](const Connection::Outcome& o) { return !o.ok && !o.aborted; });
         if (refused == outcomes.end()) break;
         const std::size_t at = static_cast<std::size_t>(refused - outcomes.begin());
-        if (at < preparing || !RefusesTheRowAlone(refused->state))
+        if (at < kFirstTest || !RefusesTheRowAlone(refused->state))
             return fail("duomenų bazė atsisakė: " + refused->message);
         if (auto back = db.Run("ROLLBACK"); !back.Ok()) return fail(back.Message());
-        pass.refused[tests[testOf[at]]->id] = refused->message;
-        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(testOf[at]));
+        pass.refused[tests[at - kFirstTest]->id] = refused->message;
+        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(at - kFirstTest));
     }
     if (tests.empty()) return pass;  // every one refused: nothing to commit
     if (options.beforeCommit) options.beforeCommit();
@@ -518,7 +452,96 @@ Pass Deliver(Connection& db, std::vector<const records::OutboxEntry*> tests, con
     return pass;
 }
 
+// A text as a JSON string.
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 }  // namespace
+
+std::string TestJson(const records::OutboxEntry& entry) {
+    const drill::TestRecord& t = entry.test;
+    std::string json;
+    const auto key = [&](const char* name) {
+        json += json.size() > 1 && json.back() != '{' ? ",\"" : "\"";
+        json += name;
+        json += "\":";
+    };
+    const auto text = [&](const char* name, std::string_view value) {
+        key(name);
+        AppendJsonString(json, value);
+    };
+    const auto number = [&](const char* name, long long value) {
+        key(name);
+        json += std::to_string(value);
+    };
+    const auto truth = [&](const char* name, bool value) {
+        key(name);
+        json += value ? "true" : "false";
+    };
+    json += '{';
+    text("test_id", entry.id);
+    text("host", entry.who.host);
+    text("login", entry.who.login);
+    text("full_name", entry.who.fullName);
+    number("test", t.test);
+    text("mode", drill::ModeName(t.mode));
+    text("started_at", UtcTime(t.startedAt));
+    text("finished_at", UtcTime(t.endedAt));
+    truth("completed", t.completed);
+    number("reached_position", t.reachedPosition);
+    number("right_answers", t.rightAnswers);
+    key("grade");
+    json += t.grade ? std::to_string(*t.grade) : "null";
+    key("problems");
+    json += '[';
+    for (const drill::ProblemRecord& p : t.problems) {
+        if (json.back() != '[') json += ',';
+        json += '{';
+        number("position", p.position);
+        text("problem", p.problem);
+        text("expected_answer", p.expectedAnswer);
+        truth("checked", p.checked);
+        key("given_answer");
+        if (p.checked)
+            AppendJsonString(json, p.givenAnswer);
+        else
+            json += "null";
+        truth("right", p.right);
+        number("attempts", p.attempts);
+        json += '}';
+    }
+    json += "]}";
+    return json;
+}
+
+std::vector<std::pair<std::string, std::string>> ConnectionParameters(const std::string& conninfo) {
+    // A server that vanished is noticed within about 30 s on an idle connection (20 s, then
+    // three probes 5 s apart), and within 30 s when data it was sent stays unacknowledged.
+    return {{"keepalives", "1"},
+            {"keepalives_idle", "20"},
+            {"keepalives_interval", "5"},
+            {"keepalives_count", "3"},
+            {"tcp_user_timeout", "30000"},
+            {"dbname", conninfo},
+            {"fallback_application_name", "radiksa"},
+            {"client_encoding", "UTF8"}};
+}
 
 int ConnectTimeoutSeconds(std::string_view value) {
     int seconds = 0;

@@ -24,33 +24,14 @@
 
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
+#include "support/TempFolder.h"
 
 using testing_support::PostgresServer;
 using testing_support::SampleTest;
 
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        // On /dev/shm where there is one: the outbox syncs every file, which costs nothing there.
-        const std::string base =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-        std::string pattern = base + "/radiksa-sender-XXXXXX";
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp";
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using Folder = testing_support::TempFolder;
 
 std::vector<std::string> Sorted(std::vector<std::string> ids) {
     std::sort(ids.begin(), ids.end());
@@ -120,10 +101,7 @@ struct Fault {
 
 std::vector<Fault> Faults() {
     const auto grant = [](Delivery& d) {
-        d.server.Query(d.database,
-                       "GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_at,"
-                       " completed, reached_position, right_answers, grade) ON radiksa.tests TO"
-                       " radiksa_pupil");
+        d.server.Query(d.database, "GRANT EXECUTE ON FUNCTION radiksa.deliver(jsonb) TO radiksa_pupil");
     };
     const auto tlsTo = [](Delivery& d, const std::string& host) {
         d.conninfo = "host=" + host + " hostaddr=127.0.0.1 port=" + std::to_string(d.server.Port()) +
@@ -138,11 +116,11 @@ std::vector<Fault> Faults() {
          [](Delivery& d, sender::Options&) { d.conninfo = d.server.PupilConninfo(d.database, "wrong-secret"); },
          [](Delivery& d) { d.conninfo = d.server.PupilConninfo(d.database); }, "password authentication failed",
          Fault::kNone},
-        {"InsertRevoked", 3,
+        {"DeliveryRevoked", 3,
          [](Delivery& d, sender::Options&) {
-             d.server.Query(d.database, "REVOKE INSERT ON radiksa.tests FROM radiksa_pupil");
+             d.server.Query(d.database, "REVOKE EXECUTE ON FUNCTION radiksa.deliver(jsonb) FROM radiksa_pupil");
          },
-         grant, "permission denied for table tests", Fault::kNone},
+         grant, "permission denied for function deliver", Fault::kNone},
         {"SchemaMissing", 3,
          [](Delivery& d, sender::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
          [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "nėra Radiksos schemos", Fault::kNone},
@@ -151,14 +129,14 @@ std::vector<Fault> Faults() {
          [](Delivery& d, sender::Options&) {
              d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
          },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (1)",
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (2)",
          Fault::kNone},
         {"SchemaNewer", 3,
          [](Delivery& d, sender::Options&) {
-             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2");
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 3");
          },
-         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 1"); },
-         "naujesnė nei šios programos (1)", Fault::kNone},
+         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2"); },
+         "naujesnė nei šios programos (2)", Fault::kNone},
         // The certificate names db.mokykla.test; the program asked for localhost.
         {"TlsNameMismatch", 3, [=](Delivery& d, sender::Options&) { tlsTo(d, "localhost"); },
          [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, "does not match host name \"localhost\"",
@@ -258,10 +236,11 @@ TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
     for (const records::SetAsideTest& test : aside) {
         const bool first = test.id == noSuchTest.id;
         EXPECT_TRUE(first || test.id == gradeWithoutEnd.id);
-        EXPECT_NE(test.reason.find("duomenų bazė atmetė: new row for relation \"tests\" violates check constraint"),
-                  std::string::npos)
+        EXPECT_NE(
+            test.reason.find(first ? "duomenų bazė atmetė: radiksa.deliver refused the test by its rule \"test\""
+                                   : "duomenų bazė atmetė: radiksa.deliver refused the test by its rule \"grade\""),
+            std::string::npos)
             << test.reason;
-        EXPECT_NE(test.reason.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << test.reason;
     }
 }
 
@@ -379,6 +358,8 @@ TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
 TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
     records::OutboxEntry finished = SampleTest(1), left = SampleTest(2, false, 4);
     finished.test.problems[0].givenAnswer = "1'; DROP TABLE radiksa.tests; --";
+    finished.test.problems[0].right = false;
+    finished.test.grade = drill::ShownGrade(--finished.test.rightAnswers);
     ASSERT_TRUE(outbox.Add(finished).ok);
     ASSERT_TRUE(outbox.Add(left).ok);
     ASSERT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
@@ -404,10 +385,10 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
                                 left.id + "' ORDER BY position",
                             &rows),
         "");
-    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "10001", "10001", "t", "1", "t"},
-                                                           {"2", "101 + 11", "10000", "10000", "t", "1", "t"},
-                                                           {"3", "101 + 11", "10001", "10001", "t", "2", "t"},
-                                                           {"4", "101 + 11", "(null)", "10000", "f", "1", "f"}}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "1000", "1000", "t", "1", "t"},
+                                                           {"2", "101 + 11", "1000", "1000", "t", "1", "t"},
+                                                           {"3", "101 + 11", "1000", "1000", "t", "2", "t"},
+                                                           {"4", "101 + 11", "(null)", "1000", "f", "1", "f"}}));
     EXPECT_EQ(server.Query(database, "SELECT given_answer FROM radiksa.problems WHERE test_id = '" + finished.id +
                                          "' AND position = 1")[0][0],
               finished.test.problems[0].givenAnswer);
@@ -434,12 +415,12 @@ TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     std::string output;
     EXPECT_EQ(server.RunSchema(database, &output), 0) << output;
     EXPECT_EQ(server.TestIds(database), queued);
-    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "1");
-
-    server.Query(database, "UPDATE radiksa.schema_version SET version = 2");
-    EXPECT_NE(server.RunSchema(database, &output), 0);
-    EXPECT_NE(output.find("newer than this file (version 1)"), std::string::npos) << output;
     EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "2");
+
+    server.Query(database, "UPDATE radiksa.schema_version SET version = 3");
+    EXPECT_NE(server.RunSchema(database, &output), 0);
+    EXPECT_NE(output.find("newer than this file (version 2)"), std::string::npos) << output;
+    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "3");
 }
 
 // --- The pure parts ---------------------------------------------------------------------------------

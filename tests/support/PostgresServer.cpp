@@ -203,7 +203,8 @@ bool PostgresServer::Initialize() {
         return false;
     }
     Query("postgres",
-          "CREATE ROLE pupil LOGIN PASSWORD 'pupil-secret' IN ROLE radiksa_pupil;"
+          "CREATE ROLE pupil LOGIN PASSWORD 'pupil-secret' IN ROLE radiksa_lab;"
+          "CREATE ROLE ona LOGIN PASSWORD 'ona-secret' IN ROLE radiksa_pupil;"
           "CREATE ROLE teacher LOGIN PASSWORD 'teacher-secret' IN ROLE radiksa_teacher;");
     return error_.empty();
 }
@@ -352,9 +353,9 @@ std::string PostgresServer::CleanDatabase() {
             "host=" + folder_ + " port=" + std::to_string(port_) + " user=postgres dbname=" + shared_;
         std::vector<std::vector<std::string>> rows;
         const std::string error = Try(conninfo,
-                                      "SELECT (SELECT version FROM radiksa.schema_version) = 1"
-                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.tests', 'INSERT')"
-                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.problems', 'INSERT')",
+                                      "SELECT (SELECT version FROM radiksa.schema_version) = 2"
+                                      " AND has_function_privilege('radiksa_pupil', 'radiksa.deliver(jsonb)',"
+                                      " 'EXECUTE')",
                                       &rows);
         if (error.empty() && rows.size() == 1 && rows[0][0] == "t" &&
             Try(conninfo, "TRUNCATE radiksa.tests, radiksa.problems").empty())
@@ -364,9 +365,10 @@ std::string PostgresServer::CleanDatabase() {
     return shared_;
 }
 
-std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password) const {
-    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=" + password + " dbname=" + database +
-           " connect_timeout=3 sslmode=disable";
+std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password,
+                                          const std::string& role) const {
+    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=" + role + " password=" + password +
+           " dbname=" + database + " connect_timeout=3 sslmode=disable";
 }
 
 std::string PostgresServer::TeacherConninfo(const std::string& database) const {
@@ -374,11 +376,11 @@ std::string PostgresServer::TeacherConninfo(const std::string& database) const {
            " connect_timeout=3";
 }
 
-int PostgresServer::RunSchema(const std::string& database, std::string* output) const {
+int PostgresServer::RunSchema(const std::string& database, std::string* output, const std::string& path) const {
     const std::string log = folder_ + "/schema.log";
     unlink(log.c_str());
     const int status = Run({bin_ + "/psql", "-X", "-q", "-h", folder_, "-p", std::to_string(port_), "-U", "postgres",
-                            "-d", database, "-f", RADIKSA_SCHEMA_SQL},
+                            "-d", database, "-f", path},
                            0, 0, log);
     if (output) *output = ReadText(log);
     return status;

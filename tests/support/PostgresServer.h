@@ -12,7 +12,8 @@
 //
 // Each test takes a database of its own, made from a template that holds the schema
 // (postgresql/schema.sql), and the login roles:
-//   pupil    (password "pupil-secret"), a member of radiksa_pupil
+//   pupil    (password "pupil-secret"), a shared lab login: a member of radiksa_lab
+//   ona      (password "ona-secret"), a pupil's own role: a member of radiksa_pupil itself
 //   teacher  (password "teacher-secret"), a member of radiksa_teacher
 // The superuser "postgres" connects over the socket without a password.
 
@@ -44,7 +45,8 @@ public:
     std::string CleanDatabase();
 
     // The connection strings of the login roles for `database`, over TCP to 127.0.0.1.
-    std::string PupilConninfo(const std::string& database, const std::string& password = "pupil-secret") const;
+    std::string PupilConninfo(const std::string& database, const std::string& password = "pupil-secret",
+                              const std::string& role = "pupil") const;
     std::string TeacherConninfo(const std::string& database) const;
 
     // Runs `sql` as the superuser; the rows of the last statement, each a list of texts
@@ -54,9 +56,10 @@ public:
     static std::string Try(const std::string& conninfo, const std::string& sql,
                            std::vector<std::vector<std::string>>* rows = nullptr);
 
-    // Runs postgresql/schema.sql in `database` with psql, as the administrator does; psql's exit
-    // status, its output in `output`.
-    int RunSchema(const std::string& database, std::string* output = nullptr) const;
+    // Runs postgresql/schema.sql (or the file `path`) in `database` with psql, as the
+    // administrator does; psql's exit status, its output in `output`.
+    int RunSchema(const std::string& database, std::string* output = nullptr,
+                  const std::string& path = RADIKSA_SCHEMA_SQL) const;
 
     // The test_ids of radiksa.tests, sorted.
     std::vector<std::string> TestIds(const std::string& database) const;

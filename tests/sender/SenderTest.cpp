@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
@@ -336,6 +338,44 @@ TEST_F(Delivery, TwoProgramsAtOnceGiveNoDuplicates) {
     EXPECT_EQ(WaitingIds(copy), std::vector<std::string>{});
 }
 
+// A sender stopped (SIGSTOP, as a machine that froze or lost its cable) in the middle of its
+// transaction, with the tests in it: the server ends that session once it has waited idle for
+// the bound, and another pass of the same tests, which waited on its locks, then goes through.
+// The stopped one, woken, delivers nothing twice.
+TEST_F(Delivery, ASenderStoppedInItsTransactionHoldsTheNextPassOnlyWithinTheBound) {
+    const std::vector<std::string> queued = Queue(20);
+    const records::Outbox copy(folder / "copy");
+    std::filesystem::create_directories(folder / "copy");
+    std::filesystem::copy(folder / "radiksa/outbox", folder / "copy/outbox");
+    sender::Options options = Quick();
+    options.idleInTransactionTimeout = std::chrono::milliseconds(1000);
+    options.serverLockTimeout = std::chrono::milliseconds(3000);
+    options.serverStatementTimeout = std::chrono::milliseconds(4000);
+    options.statementTimeout = std::chrono::milliseconds(5000);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sender::Options stopping = options;
+        stopping.beforeCommit = [] { raise(SIGSTOP); };
+        const sender::Report report = sender::DeliverWaiting(copy, conninfo, stopping);
+        _exit(report.error.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+
+    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, options);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.delivered, 20);
+    EXPECT_EQ(server.TestIds(database), queued);
+
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;  // its session was ended
+    EXPECT_EQ(server.TestIds(database), queued);
+    ExpectEveryProblemOnce();
+}
+
 // The program dies after a test went into the outbox and before it was sent: the next
 // program (or radiksa --send) sends it.
 TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
@@ -456,6 +496,43 @@ INSTANTIATE_TEST_SUITE_P(Table, Masking,
                              MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
                              MaskCase{"unterminated quoted string in connection info string", "password='x",
                                       "unterminated quoted string in connection info string"}));
+
+// libpq's TCP keepalives and tcp_user_timeout: the program's unless the connection string sets
+// its own, in either form; the rest of the string as it is.
+TEST(ConnectionParameters, AskForKeepalivesUnlessTheStringSetsThem) {
+    struct Case {
+        const char* conninfo;
+        const char* idle;
+        const char* userTimeout;
+        const char* port;
+    };
+    for (const Case& c : {Case{"host=127.0.0.1 port=1", "20", "30000", "1"},
+                          Case{"host=127.0.0.1 port=2 keepalives_idle=7 tcp_user_timeout=1234", "7", "1234", "2"},
+                          Case{"postgresql://127.0.0.1:3/radiksa?keepalives_idle=9", "9", "30000", "3"}}) {
+        std::vector<const char*> keywords, values;
+        const auto parameters = sender::ConnectionParameters(c.conninfo);
+        for (const auto& [keyword, value] : parameters) {
+            keywords.push_back(keyword.c_str());
+            values.push_back(value.c_str());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        PGconn* conn = PQconnectStartParams(keywords.data(), values.data(), 1);
+        ASSERT_NE(conn, nullptr);
+        std::map<std::string, std::string> used;
+        if (PQconninfoOption* options = PQconninfo(conn)) {
+            for (const PQconninfoOption* o = options; o->keyword; ++o)
+                if (o->val) used[o->keyword] = o->val;
+            PQconninfoFree(options);
+        }
+        PQfinish(conn);
+        EXPECT_EQ(used["keepalives"], "1") << c.conninfo;
+        EXPECT_EQ(used["keepalives_idle"], c.idle) << c.conninfo;
+        EXPECT_EQ(used["tcp_user_timeout"], c.userTimeout) << c.conninfo;
+        EXPECT_EQ(used["port"], c.port) << c.conninfo;
+        EXPECT_EQ(used["fallback_application_name"], "radiksa") << c.conninfo;
+    }
+}
 
 TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
     EXPECT_EQ(sender::ConnectTimeoutSeconds(""), 5);

@@ -19,8 +19,8 @@
 #include "sender/Sender.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
-#include "support/TempFolder.h"
 #include "support/SeededDraws.h"
+#include "support/TempFolder.h"
 
 using testing_support::PostgresServer;
 using testing_support::SampleTest;
@@ -317,8 +317,9 @@ TEST_F(ServerRules, APupilsOwnRoleDeliversOnlyItsOwnTests) {
     EXPECT_EQ(Deliver(own, sender::TestJson(hers)), "");
     EXPECT_NE(Deliver(own, sender::TestJson(his)).find("by its rule \"login\""), std::string::npos);
     EXPECT_EQ(Deliver(lab, sender::TestJson(viaLab)), "");
-    EXPECT_EQ(server.Query(database, "SELECT test_id, received_by, identity_verified FROM radiksa.tests"
-                                     " ORDER BY identity_verified"),
+    EXPECT_EQ(server.Query(database,
+                           "SELECT test_id, received_by, identity_verified FROM radiksa.tests"
+                           " ORDER BY identity_verified"),
               (std::vector<std::vector<std::string>>{{viaLab.id, "pupil", "f"}, {hers.id, "ona", "t"}}));
     std::vector<std::vector<std::string>> rows;
     ASSERT_EQ(PostgresServer::Try(server.TeacherConninfo(database),
@@ -349,11 +350,13 @@ TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
                  " CREATE ROLE lab1 LOGIN PASSWORD 'lab1-secret' IN ROLE radiksa_pupil; END IF; END $$");
     const std::string conninfo = server.PupilConninfo(old, "lab1-secret", "lab1");
     const records::OutboxEntry before = SampleTest(5);
-    ASSERT_EQ(PostgresServer::Try(conninfo, "INSERT INTO radiksa.tests (test_id, host, login, full_name, test, mode,"
-                                            " started_at, finished_at, completed, reached_position, right_answers)"
-                                            " VALUES ('" +
-                                                before.id + "', 'lab-07', 'ona', 'Ona', 1, 'Mokomės', now(), now(),"
-                                                            " false, 0, 0)"),
+    ASSERT_EQ(PostgresServer::Try(conninfo,
+                                  "INSERT INTO radiksa.tests (test_id, host, login, full_name, test, mode,"
+                                  " started_at, finished_at, completed, reached_position, right_answers)"
+                                  " VALUES ('" +
+                                      before.id +
+                                      "', 'lab-07', 'ona', 'Ona', 1, 'Mokomės', now(), now(),"
+                                      " false, 0, 0)"),
               "");
 
     Folder folder;
@@ -374,9 +377,10 @@ TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
     EXPECT_EQ(report.error, "");
     EXPECT_EQ(report.delivered, 3);
     EXPECT_EQ(server.TestIds(old), ids);
-    EXPECT_EQ(server.Query(old, "SELECT version, pg_has_role('lab1', 'radiksa_lab', 'MEMBER'),"
-                                " (SELECT count(*) FROM radiksa.tests WHERE identity_verified)"
-                                " FROM radiksa.schema_version"),
+    EXPECT_EQ(server.Query(old,
+                           "SELECT version, pg_has_role('lab1', 'radiksa_lab', 'MEMBER'),"
+                           " (SELECT count(*) FROM radiksa.tests WHERE identity_verified)"
+                           " FROM radiksa.schema_version"),
               (std::vector<std::vector<std::string>>{{"2", "t", "0"}}));
     EXPECT_NE(PostgresServer::Try(conninfo, "INSERT INTO radiksa.tests (test_id) VALUES (gen_random_uuid())")
                   .find("permission denied"),

@@ -24,6 +24,15 @@ namespace testing_support {
 
 class PostgresServer {
 public:
+    // What a test program adds to its server, planned before the first Shared(): settings
+    // ("name=value"), and lines of pg_hba.conf that come before initdb's (the first that
+    // matches a connection decides).
+    struct Extras {
+        std::vector<std::string> settings;
+        std::vector<std::string> hbaFirst;
+    };
+    static void PlanShared(Extras extras);
+
     // The program's server, started at the first call. Fails the calling test (and every later
     // one) when it cannot start.
     static PostgresServer& Shared();
@@ -33,6 +42,10 @@ public:
     ~PostgresServer();
 
     bool Running() const { return pid_ > 0; }
+    // The folder of the server's files, and the user it runs as (0 for this process's).
+    const std::string& Folder() const { return folder_; }
+    unsigned RunAsUid() const { return runAsUid_; }
+    unsigned RunAsGid() const { return runAsGid_; }
     int Port() const { return port_; }
     // The server's certificate names this host; the CA's certificate is in CaFile().
     static constexpr const char* kServerName = "db.mokykla.test";
@@ -76,6 +89,7 @@ public:
 
 private:
     PostgresServer();
+    static Extras& PlannedExtras();
     bool Initialize();
     bool Launch();
 

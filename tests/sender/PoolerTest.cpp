@@ -115,8 +115,7 @@ TEST_F(ThroughPgbouncer, InSessionModeDeliversPassAfterPass) {
             ASSERT_TRUE(outbox.Add(entry).ok);
             expected.push_back(entry.id);
         }
-        const sender::Report report =
-            sender::DeliverWaiting(outbox, pooler.PupilConninfo(Pgbouncer::Mode::kSession));
+        const sender::Report report = sender::DeliverWaiting(outbox, pooler.PupilConninfo(Pgbouncer::Mode::kSession));
         EXPECT_EQ(report.error, "");
         EXPECT_EQ(report.delivered, 4);
     }

@@ -115,8 +115,8 @@ bool Pgbouncer::Start(PostgresServer& server) {
 }
 
 std::string Pgbouncer::PupilConninfo(Mode mode) const {
-    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=pupil-secret dbname=" +
-           NameOf(mode) + " connect_timeout=3 sslmode=disable";
+    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=pupil-secret dbname=" + NameOf(mode) +
+           " connect_timeout=3 sslmode=disable";
 }
 
 }  // namespace testing_support

@@ -35,9 +35,9 @@ public:
         ASSERT_EQ(error, "");
         setenv("PGPASSFILE", "/nonexistent", 1);  // no password from anywhere
         unsetenv("PGPASSWORD");
-        PostgresServer::PlanShared(
-            {{"krb_server_keyfile=" + realm.ServerKeytab()},
-             {std::string("host all jonas,petras 127.0.0.1/32 gss include_realm=0 krb_realm=") + KerberosRealm::kRealm}});
+        PostgresServer::PlanShared({{"krb_server_keyfile=" + realm.ServerKeytab()},
+                                    {std::string("host all jonas,petras 127.0.0.1/32 gss include_realm=0 krb_realm=") +
+                                     KerberosRealm::kRealm}});
     }
     KerberosRealm realm;
     std::string error;
@@ -86,10 +86,10 @@ TEST_F(SingleSignOn, APupilWithATicketDeliversOwnTestsVerifiedAndNoOneElses) {
 
     // The session was authenticated by GSSAPI, as the realm's principal.
     std::vector<std::vector<std::string>> rows;
-    ASSERT_EQ(PostgresServer::Try(conninfo,
-                                  "SELECT gss_authenticated, principal FROM pg_stat_gssapi WHERE pid = pg_backend_pid()",
-                                  &rows),
-              "");
+    ASSERT_EQ(
+        PostgresServer::Try(
+            conninfo, "SELECT gss_authenticated, principal FROM pg_stat_gssapi WHERE pid = pg_backend_pid()", &rows),
+        "");
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"t", std::string("jonas@") + KerberosRealm::kRealm}}));
 }
 
@@ -102,8 +102,7 @@ TEST_F(SingleSignOn, WithoutATicketNothingIsDeliveredAndTheTestWaits) {
     own.who.login = "jonas";
     ASSERT_TRUE(outbox.Add(own).ok);
     const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
-    EXPECT_NE(report.error.find("No Kerberos credentials available"), std::string::npos)
-        << report.error;
+    EXPECT_NE(report.error.find("No Kerberos credentials available"), std::string::npos) << report.error;
     EXPECT_EQ(report.waiting, 1);
     EXPECT_EQ(server.TestIds(database), std::vector<std::string>{});
 

@@ -50,7 +50,8 @@ KerberosRealm::~KerberosRealm() {
 
 std::string KerberosRealm::Start(const std::vector<std::string>& pupils, unsigned uid, unsigned gid) {
     for (const char* program : {"/usr/sbin/krb5kdc", "/usr/sbin/kdb5_util", "/usr/sbin/kadmin.local", "/usr/bin/kinit"})
-        if (access(program, X_OK) != 0) return std::string("no ") + program + " (apt-get install krb5-kdc krb5-admin-server krb5-user)";
+        if (access(program, X_OK) != 0)
+            return std::string("no ") + program + " (apt-get install krb5-kdc krb5-admin-server krb5-user)";
     std::string pattern = std::filesystem::temp_directory_path().string() + "/radiksa-realm-XXXXXX";
     if (!mkdtemp(pattern.data())) return "mkdtemp";
     folder_ = pattern;

@@ -3,8 +3,6 @@
 
 #include "app/Configuration.h"
 
-#include "app/AppInfo.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "sender/Sender.h"
+#include "delivery/DeliverySupport.h"
+#include "delivery/Sender.h"
+#include "delivery/Statements.h"
+#include "delivery/TestId.h"
 #include "support/KerberosRealm.h"
 #include "support/PostgresServer.h"
 #include "support/Processes.h"
@@ -66,21 +69,21 @@ public:
 TEST_F(SingleSignOn, APupilWithATicketDeliversOwnTestsVerifiedAndNoOneElses) {
     ASSERT_EQ(realm->realm.Kinit("jonas"), "");
     TempFolder folder;
-    const records::Outbox outbox(folder / "radiksa");
-    records::OutboxEntry own = SampleTest(1), claimed = SampleTest(2);
+    const delivery::Outbox outbox(folder / "radiksa");
+    delivery::OutboxEntry own = SampleTest(1), claimed = SampleTest(2);
     own.who.login = "jonas";
     claimed.who.login = "petras";
-    ASSERT_TRUE(outbox.Add(own).ok);
-    ASSERT_TRUE(outbox.Add(claimed).ok);
+    ASSERT_TRUE(delivery::Ok(outbox.Add(own)));
+    ASSERT_TRUE(delivery::Ok(outbox.Add(claimed)));
 
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
-    EXPECT_EQ(report.error, "");
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
+    EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.delivered, 1);
     EXPECT_EQ(report.setAside, 1);
-    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].id, claimed.id);
-    EXPECT_NE(aside[0].reason.find("by its rule \"login\""), std::string::npos) << aside[0].reason;
+    EXPECT_NE(aside[0].reason.Text().find("by its rule \"login\""), std::string::npos) << aside[0].reason.Text();
     EXPECT_EQ(server.Query(database, "SELECT test_id, login, received_by, identity_verified FROM radiksa.tests"),
               (std::vector<std::vector<std::string>>{{own.id, "jonas", "jonas", "t"}}));
 
@@ -97,17 +100,17 @@ TEST_F(SingleSignOn, APupilWithATicketDeliversOwnTestsVerifiedAndNoOneElses) {
 TEST_F(SingleSignOn, WithoutATicketNothingIsDeliveredAndTheTestWaits) {
     realm->realm.Kdestroy();
     TempFolder folder;
-    const records::Outbox outbox(folder / "radiksa");
-    records::OutboxEntry own = SampleTest(1);
+    const delivery::Outbox outbox(folder / "radiksa");
+    delivery::OutboxEntry own = SampleTest(1);
     own.who.login = "jonas";
-    ASSERT_TRUE(outbox.Add(own).ok);
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
-    EXPECT_NE(report.error.find("No Kerberos credentials available"), std::string::npos) << report.error;
+    ASSERT_TRUE(delivery::Ok(outbox.Add(own)));
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
+    EXPECT_NE(report.error.Text().find("No Kerberos credentials available"), std::string::npos) << report.error.Text();
     EXPECT_EQ(report.waiting, 1);
     EXPECT_EQ(server.TestIds(database), std::vector<std::string>{});
 
     ASSERT_EQ(realm->realm.Kinit("jonas"), "");
-    EXPECT_EQ(sender::DeliverWaiting(outbox, conninfo).delivered, 1);
+    EXPECT_EQ(delivery::DeliverWaiting(outbox, conninfo).delivered, 1);
 }
 
 }  // namespace

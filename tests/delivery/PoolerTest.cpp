@@ -13,7 +13,10 @@
 
 #include <algorithm>
 
-#include "sender/Sender.h"
+#include "delivery/DeliverySupport.h"
+#include "delivery/Sender.h"
+#include "delivery/Statements.h"
+#include "delivery/TestId.h"
 #include "support/Pgbouncer.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
@@ -65,12 +68,12 @@ TEST_F(ThroughPgbouncer, InTransactionModeProgramsAtOnceDeliverPassAfterPass) {
     constexpr int kPrograms = 3 * Pgbouncer::kPoolSize, kPasses = 3, kTestsAPass = 7;
     TempFolder folder;
     std::vector<std::string> expected;
-    std::vector<records::OutboxEntry> planned;
+    std::vector<delivery::OutboxEntry> planned;
     for (int i = 0; i < kPrograms * kPasses * kTestsAPass; ++i) {
         planned.push_back(SampleTest(i, i % 5 != 4, 1 + i % 9));
         expected.push_back(planned.back().id);
     }
-    records::OutboxEntry refused = SampleTest(1);
+    delivery::OutboxEntry refused = SampleTest(1);
     refused.test.grade = 10;
     std::sort(expected.begin(), expected.end());
     const std::string conninfo = pooler.PupilConninfo(Pgbouncer::Mode::kTransaction);
@@ -79,14 +82,14 @@ TEST_F(ThroughPgbouncer, InTransactionModeProgramsAtOnceDeliverPassAfterPass) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const records::Outbox outbox(folder / std::to_string(program));
+            const delivery::Outbox outbox(folder / std::to_string(program));
             for (int pass = 0; pass < kPasses; ++pass) {
                 for (int t = 0; t < kTestsAPass; ++t)
                     outbox.Add(planned[static_cast<std::size_t>((program * kPasses + pass) * kTestsAPass + t)]);
                 if (program == 0 && pass == 1) outbox.Add(refused);
-                const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
-                if (!report.error.empty() || report.waiting != 0 || report.delivered != kTestsAPass) {
-                    std::fprintf(stderr, "program %d, pass %d: %s\n", program, pass, sender::Summary(report).c_str());
+                const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
+                if (report.error || report.waiting != 0 || report.delivered != kTestsAPass) {
+                    std::fprintf(stderr, "program %d, pass %d: %s\n", program, pass, delivery::Summary(report).c_str());
                     _exit(1);
                 }
             }
@@ -107,16 +110,17 @@ TEST_F(ThroughPgbouncer, InTransactionModeProgramsAtOnceDeliverPassAfterPass) {
 
 TEST_F(ThroughPgbouncer, InSessionModeDeliversPassAfterPass) {
     TempFolder folder;
-    const records::Outbox outbox(folder / "radiksa");
+    const delivery::Outbox outbox(folder / "radiksa");
     std::vector<std::string> expected;
     for (int pass = 0; pass < 3; ++pass) {
         for (int t = 0; t < 4; ++t) {
-            const records::OutboxEntry entry = SampleTest(pass * 4 + t);
-            ASSERT_TRUE(outbox.Add(entry).ok);
+            const delivery::OutboxEntry entry = SampleTest(pass * 4 + t);
+            ASSERT_TRUE(delivery::Ok(outbox.Add(entry)));
             expected.push_back(entry.id);
         }
-        const sender::Report report = sender::DeliverWaiting(outbox, pooler.PupilConninfo(Pgbouncer::Mode::kSession));
-        EXPECT_EQ(report.error, "");
+        const delivery::Report report =
+            delivery::DeliverWaiting(outbox, pooler.PupilConninfo(Pgbouncer::Mode::kSession));
+        EXPECT_EQ(report.error, delivery::Fault{});
         EXPECT_EQ(report.delivered, 4);
     }
     std::sort(expected.begin(), expected.end());

@@ -13,10 +13,13 @@
 #include <random>
 #include <set>
 
+#include "delivery/DeliverySupport.h"
+#include "delivery/Sender.h"
+#include "delivery/Statements.h"
+#include "delivery/TestId.h"
 #include "drill/Flow.h"
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
-#include "sender/Sender.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
 #include "support/SeededDraws.h"
@@ -31,7 +34,7 @@ using Folder = testing_support::TempFolder;
 
 // A test walked through the drill's own flows: right and wrong answers, repetitions, the tick
 // moving, and now and then the window closed in the middle.
-records::OutboxEntry WalkedTest(std::mt19937& random, int index) {
+delivery::OutboxEntry WalkedTest(std::mt19937& random, int index) {
     SeededDraws draws(random);
     drill::DrillState state;
     const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
@@ -39,8 +42,8 @@ records::OutboxEntry WalkedTest(std::mt19937& random, int index) {
     const int kind = 1 + index % 3;
     drill::BeginTest(state, draws, kind);
     const int leaveAt = chance(20) ? std::uniform_int_distribution<int>(1, 10)(random) : 0;
-    records::OutboxEntry entry;
-    entry.id = records::NewTestId();
+    delivery::OutboxEntry entry;
+    entry.id = delivery::NewTestId();
     entry.who = {"lab-07", "ona", "Ona Onaitytė"};
     const drill::Mode mode = index % 2 ? drill::Mode::kControl : drill::Mode::kLearning;
     const std::time_t started = std::time(nullptr) - 3600;
@@ -102,25 +105,25 @@ public:
 TEST_F(ServerRules, TakeEveryTestOfTheDrillsOwnWalks) {
     std::mt19937 random(20270103);
     Folder folder;
-    const records::Outbox outbox(folder.Path() + "/radiksa");
+    const delivery::Outbox outbox(folder.Path() + "/radiksa");
     std::set<std::string> ids;
     int problems = 0, grades = 0;
     long gradeSum = 0;
     for (int i = 0; i < 450; ++i) {
-        const records::OutboxEntry entry = WalkedTest(random, i);
+        const delivery::OutboxEntry entry = WalkedTest(random, i);
         problems += static_cast<int>(entry.test.problems.size());
         if (entry.test.grade) {
             ++grades;
             gradeSum += *entry.test.grade;
         }
-        ASSERT_TRUE(outbox.Add(entry).ok);
+        ASSERT_TRUE(delivery::Ok(outbox.Add(entry)));
         ids.insert(entry.id);
     }
     ASSERT_GT(problems, 4000);
-    const sender::Report report = sender::DeliverWaiting(outbox, lab);
-    EXPECT_EQ(report.error, "");
+    const delivery::Report report = delivery::DeliverWaiting(outbox, lab);
+    EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.setAside, 0);
-    for (const records::SetAsideTest& aside : outbox.SetAsideTests()) ADD_FAILURE() << aside.reason;
+    for (const delivery::SetAsideTest& aside : outbox.SetAsideTests()) ADD_FAILURE() << aside.reason.Text();
     EXPECT_EQ(report.delivered, 450);
     EXPECT_EQ(server.TestIds(database), std::vector<std::string>(ids.begin(), ids.end()));
     const auto rows = server.Query(database,
@@ -157,12 +160,12 @@ TEST_F(ServerRules, TheGradeIsTheDrillsForEveryCountAndPenalty) {
 
 struct Forgery {
     const char* name;
-    std::function<void(records::OutboxEntry&)> forge;
+    std::function<void(delivery::OutboxEntry&)> forge;
     const char* rule;  // the rule the server names
 };
 
 std::vector<Forgery> Forgeries() {
-    const auto allWrong = [](records::OutboxEntry& e) {
+    const auto allWrong = [](delivery::OutboxEntry& e) {
         for (drill::ProblemRecord& p : e.test.problems) {
             p.givenAnswer = "0";
             p.right = false;
@@ -170,59 +173,59 @@ std::vector<Forgery> Forgeries() {
     };
     return {
         {"GradeTenForTenWrongAnswers",
-         [=](records::OutboxEntry& e) {
+         [=](delivery::OutboxEntry& e) {
              allWrong(e);
              e.test.rightAnswers = 0;
              e.test.grade = 10;
          },
          "grade"},
         {"GradeTenWithNoProblemRows",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.problems.clear();
              e.test.rightAnswers = 0;
              e.test.grade = 10;
          },
          "problems_presented"},
-        {"FinishedAnHourBeforeItStarted", [](records::OutboxEntry& e) { e.test.endedAt = e.test.startedAt - 3600; },
+        {"FinishedAnHourBeforeItStarted", [](delivery::OutboxEntry& e) { e.test.endedAt = e.test.startedAt - 3600; },
          "times"},
         {"FinishedAnHourFromNow",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.endedAt = std::time(nullptr) + 3600;
              e.test.startedAt = e.test.endedAt - 60;
          },
          "times"},
-        {"ATenMegabyteHost", [](records::OutboxEntry& e) { e.who.host.assign(10 << 20, 'x'); }, "lengths"},
-        {"ALongFullName", [](records::OutboxEntry& e) { e.who.fullName.assign(1025, 'x'); }, "lengths"},
+        {"ATenMegabyteHost", [](delivery::OutboxEntry& e) { e.who.host.assign(10 << 20, 'x'); }, "lengths"},
+        {"ALongFullName", [](delivery::OutboxEntry& e) { e.who.fullName.assign(1025, 'x'); }, "lengths"},
         {"ALongerAnswerThanTheFieldHolds",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.problems[3].givenAnswer.assign(32768, '1');  // a wrong one: the verdict stays
          },
          "lengths"},
         {"AWrongExpectedAnswer",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.problems[0].expectedAnswer += "1";
              e.test.problems[0].givenAnswer = e.test.problems[0].expectedAnswer;
          },
          "expected_answer"},
         {"AnExpectedAnswerInSmallLetters",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              drill::ProblemRecord& p = e.test.problems[8];  // base 16 in test 1
              p.problem = "1015";
              p.expectedAnswer = p.givenAnswer = "3f7";
          },
          "expected_answer"},
         {"AProblemTheDrillNeverShows",
-         [](records::OutboxEntry& e) { e.test.problems[0].problem = "011"; },  // a leading zero
+         [](delivery::OutboxEntry& e) { e.test.problems[0].problem = "011"; },  // a leading zero
          "problem"},
         {"ARightVerdictOnAWrongAnswer",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.problems[3].right = true;  // "0" for a non-zero number
              ++e.test.rightAnswers;
              e.test.grade = drill::ShownGrade(e.test.rightAnswers);
          },
          "right"},
         {"ARightVerdictOnATrimmedAnswer",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              drill::ProblemRecord& p = e.test.problems[3];
              p.givenAnswer = " " + p.expectedAnswer;
              p.right = true;
@@ -231,40 +234,40 @@ std::vector<Forgery> Forgeries() {
          },
          "right"},
         {"OneRightAnswerMoreThanTheProblems",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              ++e.test.rightAnswers;
              e.test.grade = drill::ShownGrade(e.test.rightAnswers);
          },
          "right_answers"},
         {"ProblemsOutOfOrder",
-         [](records::OutboxEntry& e) { std::swap(e.test.problems[0].position, e.test.problems[1].position); },
+         [](delivery::OutboxEntry& e) { std::swap(e.test.problems[0].position, e.test.problems[1].position); },
          "positions"},
-        {"AProblemNeverPresented", [](records::OutboxEntry& e) { e.test.problems[2].attempts = 0; }, "attempts"},
+        {"AProblemNeverPresented", [](delivery::OutboxEntry& e) { e.test.problems[2].attempts = 0; }, "attempts"},
         {"AnUncheckedProblemInAFinishedTest",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              drill::ProblemRecord& p = e.test.problems[3];  // a wrong one
              p.checked = false;
              p.givenAnswer.clear();
          },
          "checked"},
         {"AGradeForATestLeftBeforeItsEnd",
-         [](records::OutboxEntry& e) {
+         [](delivery::OutboxEntry& e) {
              e.test.completed = false;
              e.test.grade = 5;
          },
          "grade"},
-        {"NoSuchTest", [](records::OutboxEntry& e) { e.test.test = 4; }, "test"},
+        {"NoSuchTest", [](delivery::OutboxEntry& e) { e.test.test = 4; }, "test"},
     };
 }
 
 class Forged : public ServerRules, public ::testing::WithParamInterface<Forgery> {};
 
 TEST_P(Forged, IsRefusedByTheRuleItBreaks) {
-    records::OutboxEntry entry = SampleTest(3);  // test 1, finished, problems 4 and 8 wrong
+    delivery::OutboxEntry entry = SampleTest(3);  // test 1, finished, problems 4 and 8 wrong
     ASSERT_EQ(entry.test.test, 1);
-    ASSERT_EQ(Deliver(lab, sender::TestJson(SampleTest(3))), "");  // the same test unforged is taken
+    ASSERT_EQ(Deliver(lab, delivery::TestJson(SampleTest(3))), "");  // the same test unforged is taken
     GetParam().forge(entry);
-    const std::string error = Deliver(lab, sender::TestJson(entry));
+    const std::string error = Deliver(lab, delivery::TestJson(entry));
     EXPECT_NE(error.find("radiksa.deliver refused the test by its rule \"" + std::string(GetParam().rule) + "\""),
               std::string::npos)
         << error;
@@ -280,7 +283,7 @@ TEST_F(ServerRules, RefuseWhatIsNotATestByItsShape) {
     for (const char* json : {"[]", "{}", "{\"test_id\": 1}", "null"}) {
         EXPECT_NE(Deliver(lab, json).find("by its rule \"shape\""), std::string::npos) << json;
     }
-    std::string text = sender::TestJson(SampleTest(1));
+    std::string text = delivery::TestJson(SampleTest(1));
     text.replace(text.find("\"test\":"), 9, "\"test\":1.5,");
     EXPECT_NE(Deliver(lab, text).find("by its rule \"shape\""), std::string::npos) << text;
 }
@@ -288,16 +291,16 @@ TEST_F(ServerRules, RefuseWhatIsNotATestByItsShape) {
 // --- What the server fills in, and who may deliver what ------------------------------------------
 
 TEST_F(ServerRules, FillWhatTheServerKnowsAndStoreATestIdOnce) {
-    const records::OutboxEntry first = SampleTest(1), second = SampleTest(2);
+    const delivery::OutboxEntry first = SampleTest(1), second = SampleTest(2);
     std::string answer;
-    ASSERT_EQ(Deliver(lab, sender::TestJson(first), &answer), "");
+    ASSERT_EQ(Deliver(lab, delivery::TestJson(first), &answer), "");
     EXPECT_EQ(answer, "t");
-    ASSERT_EQ(Deliver(lab, sender::TestJson(first), &answer), "");
+    ASSERT_EQ(Deliver(lab, delivery::TestJson(first), &answer), "");
     EXPECT_EQ(answer, "f");  // already there: stored once
     // Two in one transaction: each is received at the moment of its own call.
-    ASSERT_EQ(PostgresServer::Try(lab, "BEGIN; SELECT radiksa.deliver(" + Literal(sender::TestJson(second)) +
+    ASSERT_EQ(PostgresServer::Try(lab, "BEGIN; SELECT radiksa.deliver(" + Literal(delivery::TestJson(second)) +
                                            "); SELECT pg_sleep(0.05); SELECT radiksa.deliver(" +
-                                           Literal(sender::TestJson(SampleTest(4))) + "); COMMIT"),
+                                           Literal(delivery::TestJson(SampleTest(4))) + "); COMMIT"),
               "");
     EXPECT_EQ(server.Query(database,
                            "SELECT count(*), count(DISTINCT received_at), bool_and(received_by = 'pupil'),"
@@ -312,11 +315,11 @@ TEST_F(ServerRules, FillWhatTheServerKnowsAndStoreATestIdOnce) {
 // A pupil's own role delivers its own tests, marked as verified, and no one else's; a shared
 // lab login delivers anyone's, marked as not verified.
 TEST_F(ServerRules, APupilsOwnRoleDeliversOnlyItsOwnTests) {
-    records::OutboxEntry hers = SampleTest(1), his = SampleTest(2), viaLab = SampleTest(3);
+    delivery::OutboxEntry hers = SampleTest(1), his = SampleTest(2), viaLab = SampleTest(3);
     his.who.login = "jonas";
-    EXPECT_EQ(Deliver(own, sender::TestJson(hers)), "");
-    EXPECT_NE(Deliver(own, sender::TestJson(his)).find("by its rule \"login\""), std::string::npos);
-    EXPECT_EQ(Deliver(lab, sender::TestJson(viaLab)), "");
+    EXPECT_EQ(Deliver(own, delivery::TestJson(hers)), "");
+    EXPECT_NE(Deliver(own, delivery::TestJson(his)).find("by its rule \"login\""), std::string::npos);
+    EXPECT_EQ(Deliver(lab, delivery::TestJson(viaLab)), "");
     EXPECT_EQ(server.Query(database,
                            "SELECT test_id, received_by, identity_verified FROM radiksa.tests"
                            " ORDER BY identity_verified"),
@@ -349,7 +352,7 @@ TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
                  "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'lab1') THEN"
                  " CREATE ROLE lab1 LOGIN PASSWORD 'lab1-secret' IN ROLE radiksa_pupil; END IF; END $$");
     const std::string conninfo = server.PupilConninfo(old, "lab1-secret", "lab1");
-    const records::OutboxEntry before = SampleTest(5);
+    const delivery::OutboxEntry before = SampleTest(5);
     ASSERT_EQ(PostgresServer::Try(conninfo,
                                   "INSERT INTO radiksa.tests (test_id, host, login, full_name, test, mode,"
                                   " started_at, finished_at, completed, reached_position, right_answers)"
@@ -360,21 +363,21 @@ TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
               "");
 
     Folder folder;
-    const records::Outbox outbox(folder.Path() + "/radiksa");
+    const delivery::Outbox outbox(folder.Path() + "/radiksa");
     std::vector<std::string> ids{before.id};
     for (int i = 0; i < 3; ++i) {
-        const records::OutboxEntry entry = SampleTest(i);
-        ASSERT_TRUE(outbox.Add(entry).ok);
+        const delivery::OutboxEntry entry = SampleTest(i);
+        ASSERT_TRUE(delivery::Ok(outbox.Add(entry)));
         ids.push_back(entry.id);
     }
     std::sort(ids.begin(), ids.end());
-    const sender::Report refused = sender::DeliverWaiting(outbox, conninfo);
-    EXPECT_NE(refused.error.find("senesnė nei šios programos (2)"), std::string::npos) << refused.error;
+    const delivery::Report refused = delivery::DeliverWaiting(outbox, conninfo);
+    EXPECT_EQ(refused.error.kind, delivery::FaultKind::kSchemaOlder) << refused.error.Text();
     EXPECT_EQ(refused.waiting, 3);
 
     ASSERT_EQ(server.RunSchema(old, &output), 0) << output;
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
-    EXPECT_EQ(report.error, "");
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
+    EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.delivered, 3);
     EXPECT_EQ(server.TestIds(old), ids);
     EXPECT_EQ(server.Query(old,

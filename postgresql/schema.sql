@@ -259,7 +259,7 @@ $$;
 -- true when the test was stored now, false when it was there.
 CREATE OR REPLACE FUNCTION radiksa.deliver(test jsonb) RETURNS boolean
     LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-    SET search_path = pg_catalog, radiksa
+    SET search_path = pg_catalog, radiksa, pg_temp
 AS $$
 DECLARE
     -- How far ahead of the server's clock a lab machine's may be.

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <optional>
 
 #include "Languages.h"
 #include "WindowFixture.h"
@@ -64,20 +62,13 @@ protected:
         return rows.join('\n');
     }
 
-    // A test as it waits in the outbox: the times and the id set alike in every run.
+    // A test as it waits in the outbox, and so as it goes to the school's database
+    // (delivery::TestJson): the times and the id set alike in every run.
     static delivery::OutboxEntry Sent(drill::TestRecord test) {
         test.startedAt = 1767225600;
         test.endedAt = 1767226200;
         return {"00000000-0000-4000-8000-000000000000", {"kl-3", "mokinys", "Mokinys"}, test};
     }
-    // What the school's database gets of it: the values of its row and of its problems' rows.
-    static std::vector<std::optional<std::string>> DatabaseValues(const delivery::OutboxEntry& entry) {
-        std::vector<std::optional<std::string>> values = delivery::InsertTest(entry).parameters;
-        const std::vector<std::optional<std::string>> problems = delivery::InsertProblems(entry).parameters;
-        values.insert(values.end(), problems.begin(), problems.end());
-        return values;
-    }
-
     QTemporaryDir folder;
 };
 
@@ -91,8 +82,8 @@ TEST_F(RecordsInEveryLanguage, AreTheSameInEachLanguage) {
     EXPECT_TRUE(lithuanian.contains(",gerai,")) << lithuanian.toStdString();
     EXPECT_EQ(lithuanian.count('\n'), 1 + 10 + 2);  // the heading, test 1, test 3 as far as it went
     ASSERT_EQ(lithuanianTests.size(), 2u);
-    const std::vector<std::optional<std::string>> sent = DatabaseValues(Sent(lithuanianTests[0]));
-    EXPECT_NE(std::find(sent.begin(), sent.end(), std::optional<std::string>("Kontrolinis")), sent.end());
+    EXPECT_NE(delivery::TestJson(Sent(lithuanianTests[0])).find("\"Kontrolinis\""), std::string::npos)
+        << delivery::TestJson(Sent(lithuanianTests[0]));
 
     for (const std::string& code : EveryLanguage()) {
         if (code == i18n::kSourceLanguage) continue;
@@ -103,7 +94,7 @@ TEST_F(RecordsInEveryLanguage, AreTheSameInEachLanguage) {
         ASSERT_EQ(tests.size(), lithuanianTests.size());
         for (std::size_t t = 0; t < tests.size(); ++t) {
             EXPECT_EQ(delivery::OutboxText(Sent(tests[t])), delivery::OutboxText(Sent(lithuanianTests[t])));
-            EXPECT_EQ(DatabaseValues(Sent(tests[t])), DatabaseValues(Sent(lithuanianTests[t])));
+            EXPECT_EQ(delivery::TestJson(Sent(tests[t])), delivery::TestJson(Sent(lithuanianTests[t])));
             EXPECT_EQ(records::JournalCsv(records::JournalRows(tests[t], "mokinys")),
                       records::JournalCsv(records::JournalRows(lithuanianTests[t], "mokinys")));
         }

@@ -306,7 +306,8 @@ void TForm1::SetTabOrder() {
     }
 }
 
-// Enter in a control that is not a button presses BitBtn1 while it is shown, and Alt with a
+// Enter in a control that is not a button (the results grid aside) presses BitBtn1 while it is
+// shown, and Alt with a
 // letter never types into the answer field (see eventFilter). The answer fields and the grid
 // get the filter as they are made.
 void TForm1::InstallKeyFilters() {
@@ -352,8 +353,11 @@ bool TForm1::event(QEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && BitBtn1->isVisible() &&
-            BitBtn1->isEnabled()) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // The results grid has the focus when the results are shown, and they are the only record
+        // of the test: a reflex Enter there must not start a new test over them.
+        if (enter && watched == StringGrid1.IfMade()) return true;
+        if (enter && BitBtn1->isVisible() && BitBtn1->isEnabled()) {
             BitBtn1->click();
             return true;
         }

@@ -886,11 +886,17 @@ def walk_with_the_keyboard(program, orca, since):
     expect_equal(p.Label5.name, grade, "the grade after Space")
     expect_equal(p.table(), cells, "the results after Space")
 
-    # Enter in the grid starts test 1 again.
-    since = orca.mark()
+    # Enter in the grid starts nothing: the results stay, and the focus with them.
     p.keys("Return")
+    time.sleep(1)
+    p.wait_focus(at_cell(2, 2), "the results after Enter")
+    expect_equal(set(p.buttons()), {"1 testas", "2 testas", "3 testas", "Baigti"}, "the buttons after Enter")
+    expect_equal(p.table(), cells, "the results after Enter")
+    # Alt+1 starts test 1 again.
+    since = orca.mark()
+    p.keys("alt+1")
     wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start again")
-    new_problem(since, 1, "Enter in the results")
+    new_problem(since, 1, "Alt+1 at the results")
 
 
 # --- The teacher's journal ---------------------------------------------------------------------

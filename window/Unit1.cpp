@@ -225,8 +225,12 @@ void TForm1::MakeWorkingPanel() {
     Label3.Set(MakeLabel(panel, "Label3", 224, 128, 5, 24));
     auto* label4 = MakeLabel(panel, "Label4", 128, 24, 172, 24);
     Label4.Set(label4);
-    // Its stored size fits the text: it is not measured.
     label4->setText(tr("Teisingas atsakymas"));
+    // It takes its text's width, however the font measures it, and ends where it was placed to
+    // end, before Edit2.
+    const int label4Right = label4->x() + label4->width();
+    label4->resize(label4->sizeHint().width(), label4->height());
+    label4->move(label4Right - label4->width(), label4->y());
     auto* label6 = MakeLabel(panel, "Label6", 16, 96, 4, 18);
     Label6.Set(label6);
     auto* label7 = MakeLabel(panel, "Label7", 8, 120, 5, 24);
@@ -245,6 +249,10 @@ void TForm1::MakeWorkingPanel() {
     auto* edit2 = MakeEdit(panel, "Edit2", {304, 16, 225, 32});
     Edit2.Set(edit2);
     edit2->setEnabled(false);  // it only displays the correct answer
+    // Disabled, but read: its text in the colour of an enabled field's, not the style's faint grey.
+    QPalette readable = edit2->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    edit2->setPalette(readable);
     edit2->setAccessibleName(tr("Teisingas atsakymas"));
     for (QLineEdit* edit : {edit1, edit2}) edit->installEventFilter(this);
     connect(edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);

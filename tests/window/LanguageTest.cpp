@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
@@ -85,6 +89,8 @@ protected:
                 }
                 continue;
             }
+            if (label->sizeHint().width() > label->width())
+                misfit(label, label->text(), label->sizeHint().width(), label->width());
             for (QWidget* other : onScreen) {
                 if (other == label || other->isAncestorOf(label)) continue;
                 if (other->geometry().intersects(box))
@@ -183,6 +189,60 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
         }
     }
+}
+
+// The relative luminance of a colour and the contrast of two, as the accessibility guidelines
+// define them: at least 4.5:1 for text to be read.
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a control's text as drawn: its background is the commonest colour of its
+// picture, its text the colour furthest from that.
+double DrawnContrast(QWidget* control) {
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+    double most = 1;
+    // The frame's edges aside: the text lies inside them.
+    const int edge = 3 * static_cast<int>(control->devicePixelRatio());
+    for (int y = edge; y < image.height() - edge; ++y)
+        for (int x = edge; x < image.width() - edge; ++x)
+            most = std::max(most, Contrast(image.pixel(x, y), background));
+    return most;
+}
+
+// The correct answer after a mistake is shown in a disabled field, which a pupil must still be
+// able to read: in every style Qt has, not only the one the window opens with.
+TEST_P(InEachLanguage, TheCorrectAnswerIsReadableThoughDisabled) {
+    const QString original = QApplication::style()->name();
+    kind_ = 1;
+    Click(form->BitBtn1);
+    for (const QString& style : QStyleFactory::keys()) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        AnswerWrong();
+        ASSERT_TRUE(form->Edit2->isVisible());
+        ASSERT_FALSE(form->Edit2->isEnabled());
+        ASSERT_FALSE(form->Edit2->text().isEmpty());
+        EXPECT_GE(DrawnContrast(form->Edit2), 4.5) << "\"" << form->Edit2->text().toStdString() << "\"";
+        KeepPicture(qPrintable(QStringLiteral("correct answer in %1").arg(style)));
+        Click(form->BitBtn6);
+    }
+    QApplication::setStyle(original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::Values(Language::kLithuanian, Language::kEnglish),

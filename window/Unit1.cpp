@@ -528,6 +528,8 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
     for (int r = 0; r < drill::kGridRows; ++r)
         for (int c = 0; c < drill::kGridColumns; ++c)
             if (r > 0 || c > 0) StringGrid1->SetCell(c, r, window::ShownResultsCell(results, c, r));
+    // A cell selected in the results of a test before belongs to that test.
+    StringGrid1->clearSelection();
     SetLabelText(Label5, window::Translated(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
     shownResults_ = results;

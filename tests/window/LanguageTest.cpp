@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 
 #include "window/Translated.h"
@@ -21,6 +22,10 @@
 namespace {
 
 enum class Language { kLithuanian, kEnglish };
+
+// What a grid cell needs beside its text's width: the style's text margin either side and the
+// grid line.
+constexpr int kCellMargins = 5;
 
 class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<Language> {
 protected:
@@ -63,17 +68,26 @@ protected:
         }
         if (form->StringGrid1.IfMade() && form->StringGrid1->isVisible()) {
             QTableWidget* grid = form->StringGrid1.get();
-            // The program's words: the headings, and the last column's words in tests 1 and 2.
-            // (A pupil's answer is as long as it was typed.)
+            // Every cell: one cut short must show its whole text as its tooltip. The program's
+            // words (the headings, and the last column's in tests 1 and 2) fit in a translation,
+            // which can choose them; a pupil's answer is as long as it was typed.
             const bool words = form->State().TestKind != drill::kBinaryArithmeticTest;
+            QStringList cut;
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c) {
-                    if (r > 0 && !(words && c == grid->columnCount() - 1)) continue;
-                    const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
-                    const int needed = grid->fontMetrics().horizontalAdvance(text) + 4;
-                    if (needed > grid->columnWidth(c) && !ClippedAsDrawn(text))
-                        misfit(grid, text, needed, grid->columnWidth(c));
+                    const QTableWidgetItem* cell = grid->item(r, c);
+                    const QString text = cell ? cell->text() : QString();
+                    const int needed = grid->fontMetrics().horizontalAdvance(text) + kCellMargins;
+                    if (needed <= grid->columnWidth(c)) continue;
+                    cut << QStringLiteral("row %1 column %2 \"%3\"").arg(r).arg(c).arg(text);
+                    if (!cell || cell->toolTip() != text)
+                        misfit(grid, text + QStringLiteral(" (no tooltip of its text)"), needed, grid->columnWidth(c));
+                    const bool programsWords = r == 0 || (words && c == grid->columnCount() - 1);
+                    if (programsWords && !ClippedAsDrawn(text)) misfit(grid, text, needed, grid->columnWidth(c));
                 }
+            if (!cut.isEmpty())
+                std::cout << where << ", test " << kind_
+                          << ": cut cells: " << cut.join(QStringLiteral("; ")).toStdString() << '\n';
         }
         QList<QWidget*> onScreen;
         for (QWidget* w : form->findChildren<QWidget*>())

@@ -25,6 +25,7 @@
 #include "window/FileDialogs.h"
 #include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
+#include "window/Placement.h"
 #include "window/Translated.h"
 #include "window/WindowStates.h"
 
@@ -43,6 +44,9 @@ const QString kMono = QStringLiteral("Liberation Mono");
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+
+// The window's frame as it was designed: an outer size of 818 x 524 around its 810 x 490.
+const QMargins kDesignedFrame(4, 30, 4, 4);
 
 QFont PixelFont(const QString& family, int pixels) {
     QFont font(family);
@@ -152,6 +156,7 @@ TForm1::TForm1(Seams seams)
     // The default font, set before the controls so that they take it as they are made.
     setFont(PixelFont(kSans, 11));
     CreateControls();
+    FitSmallestSize();
     ApplyFonts();
     ApplyColours();
     NameForScreenReaders();
@@ -257,6 +262,7 @@ void TForm1::MakeWorkingPanel() {
     for (QLineEdit* edit : {edit1, edit2}) edit->installEventFilter(this);
     connect(edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     SetTabOrder();
+    FitSmallestSize();
 }
 
 // StringGrid1 with the results sheet's menu, made when the results are first shown or anything
@@ -274,7 +280,12 @@ void TForm1::MakeResultsGrid() {
     grid->installEventFilter(this);
     AttachResultsMenu(grid);
     SetTabOrder();
+    FitSmallestSize();
 }
+
+// The window may be made larger, which only stretches the picture, but no smaller than its
+// controls need: they keep their places, and a smaller window would hide some of them.
+void TForm1::FitSmallestSize() { setMinimumSize(window::SizeTheControlsNeed(this, Image1)); }
 
 // The controls with a font of their own; every other control takes its parent's: the
 // window's, or Panel1's. (Panel1's controls get theirs as they are made.)
@@ -351,6 +362,12 @@ bool TForm1::event(QEvent* event) {
     // the first activation too. Either way FormActivate runs once.
     const bool firstShowOrActivation =
         event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !event->spontaneous());
+    // The designed place may put part of the window beyond a small or scaled screen; then it
+    // opens inside the screen's available area instead, with its designed size.
+    if (event->type() == QEvent::Show && !placed_) {
+        placed_ = true;
+        window::KeepOnScreen(this, kDesignedFrame);
+    }
     if (firstShowOrActivation && !activated_) {
         activated_ = true;
         FormActivate();

@@ -3,10 +3,12 @@
 
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <optional>
 
 #include "WindowFixture.h"
+#include "window/Placement.h"
 
 namespace {
 
@@ -615,4 +617,64 @@ TEST_F(ResultsGridTest, TheNextResultsOpenWithNothingSelected) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 2)).center());
         ASSERT_EQ(grid->selectedItems().size(), 1);
     }
+}
+
+// Where a window of a given outer rectangle opens on an available area.
+TEST(Placement, InsideTheAvailableAreaMovedNoFurtherThanNeeded) {
+    struct Case {
+        const char* what;
+        QRect outer, available;
+        QPoint expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fits where it is",                {115, 124, 818, 524}, {0, 0, 1366, 738},   {115, 124}},
+        {"beyond the bottom: moved up",     {115, 124, 818, 524}, {0, 0, 1093, 590},   {115, 66}},
+        {"beyond the right: moved left",    {115, 124, 818, 524}, {0, 0, 900, 738},    {82, 124}},
+        {"a panel on top and at the left",  {115, 124, 818, 524}, {200, 150, 1166, 618}, {200, 150}},
+        {"both ways",                       {115, 124, 818, 524}, {0, 0, 850, 600},    {32, 76}},
+        {"larger than the area: its corner", {115, 124, 818, 524}, {10, 20, 683, 384},  {10, 20}},
+        {"a second screen to the right",    {1500, 124, 818, 524}, {1366, 0, 1920, 1050}, {1500, 124}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(window::PlaceInside(c.outer, c.available), c.expected);
+    }
+}
+
+// The window opens at its designed place with its designed size; where that place would put part
+// of it beyond the screen's available area (a small screen, or one scaled by 1.25: the test runs
+// on one, window_tests/small-screen), it opens inside the area instead.
+TEST_F(Unit1Test, OpensAtItsPlaceOrInsideTheScreen) {
+    EXPECT_EQ(form->size(), QSize(810, 490));
+    const QRect available = form->screen()->availableGeometry();
+    const bool smallScreen = qEnvironmentVariableIsSet("RADIKSA_TEST_SCREEN");
+    if (!smallScreen) {
+        EXPECT_EQ(form->pos(), QPoint(115, 124));
+        return;
+    }
+    ASSERT_FALSE(available.contains(QRect(115, 124, 818, 524))) << "the screen is not small enough to test";
+    EXPECT_TRUE(available.contains(form->frameGeometry()))
+        << form->frameGeometry().x() << "," << form->frameGeometry().y() << " in " << available.width() << "x"
+        << available.height();
+    // Moved no further than needed.
+    EXPECT_TRUE(form->pos().x() == 115 || form->frameGeometry().right() == available.right());
+    EXPECT_TRUE(form->pos().y() == 124 || form->frameGeometry().bottom() == available.bottom());
+}
+
+// The controls keep their places when the window is resized, so the window is no smaller than
+// they need: Panel2 ends at 800, "Baigti" at 489. Made as small as it may be, nothing a state
+// shows lies beyond it.
+TEST_F(Unit1Test, SmallestSizeIsTheOneItsControlsNeed) {
+    EXPECT_EQ(form->minimumSize(), QSize(800, 489));
+    form->resize(500, 300);
+    EXPECT_EQ(form->size(), QSize(800, 489));
+    Click(form->BitBtn1);
+    AnswerWrong();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form->BitBtn1, form->BitBtn2, form->BitBtn3, form->Panel1, form->BitBtn5, form->BitBtn6, form->BitBtn7,
+             form->BitBtn8, form->StringGrid1, form->RadioGroup1, form->Panel2, form->Label5})
+        EXPECT_TRUE(form->rect().contains(control->geometry())) << control->objectName().toStdString();
+    EXPECT_EQ(form->minimumSize(), QSize(800, 489)) << "the controls made on first use need no more";
 }

@@ -97,12 +97,14 @@ private:
 template <typename Number>
 class Expansion {
 public:
-    explicit Expansion(Number firstPlace) : place_(firstPlace) {}
+    Expansion(Number firstPlace, std::string_view times) : place_(firstPlace), times_(times) {}
 
     void AddTerm(int digit, Number base) {
         total_ += static_cast<Number>(digit) * place_;
         if (!label6_.empty()) label6_ += " + ";
-        label6_ += std::to_string(digit) + "*" + DecimalText(place_);
+        label6_ += std::to_string(digit);
+        label6_ += times_;
+        label6_ += DecimalText(place_);
         place_ /= base;
     }
 
@@ -117,6 +119,7 @@ public:
 
 private:
     Number place_;
+    std::string_view times_;
     Number total_ = 0;
     std::string label6_;
 };
@@ -126,7 +129,7 @@ private:
 // eleven binary digits (1024 and up) is explained like a shorter one; only
 // text that is not a sign and digits is refused.
 void DecimalDigitHint(drill::DrillState& state, std::string_view text, const drill::BaseWords& words,
-                      Effects& effects) {
+                      std::string_view times, Effects& effects) {
     const int base = words.base;
     const std::optional<drill::SignedDigits> typed = drill::ReadSignedDigits(text);
     if (!typed) {
@@ -161,14 +164,14 @@ void DecimalDigitHint(drill::DrillState& state, std::string_view text, const dri
 
     Wide firstPlace = 1;
     for (int k = 1; k < n; ++k) firstPlace *= base;
-    Expansion<Wide> expansion(firstPlace);
+    Expansion<Wide> expansion(firstPlace, times);
     for (int k = n; k >= 1; --k) expansion.AddTerm(unitsFirst[k], base);
     expansion.Show(effects);
 }
 
 // Test 1, base 16: the typed text character by character, since letters are
 // digits here.
-void CharacterHint(std::string_view text, const drill::BaseWords& words, Effects& effects) {
+void CharacterHint(std::string_view text, const drill::BaseWords& words, std::string_view times, Effects& effects) {
     const std::string refusedBox(words.digitBox);
     // typedChars[k] is the k-th character from the end of the text.
     std::array<std::string_view, kTypedChars + 1> typedChars{};
@@ -205,7 +208,7 @@ void CharacterHint(std::string_view text, const drill::BaseWords& words, Effects
     effects.Label6("");
     Wide firstPlace = 1;
     for (int k = 1; k < n; ++k) firstPlace *= 16;
-    Expansion<Wide> expansion(firstPlace);
+    Expansion<Wide> expansion(firstPlace, times);
     for (int k = n; k >= 1; --k) {
         const std::string_view ch = typedChars[k];
         int value = 0;
@@ -239,7 +242,8 @@ void Test2Hint(drill::DrillState& state, std::string_view text, int base, Effect
 
 }  // namespace
 
-std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode) {
+std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode,
+                                 std::string_view times) {
     Effects effects;
     if (text.empty()) effects.Label6("");
     if (!learningMode || text.empty()) return effects.Take();
@@ -250,9 +254,9 @@ std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text
             effects.Label6Left(kTest1Label6Left);
             if (!words) break;
             if (words->base == 16) {
-                CharacterHint(text, *words, effects);
+                CharacterHint(text, *words, times, effects);
             } else {
-                DecimalDigitHint(state, text, *words, effects);
+                DecimalDigitHint(state, text, *words, times, effects);
             }
             break;
         case drill::kFromBaseTest:

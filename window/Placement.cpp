@@ -30,9 +30,10 @@ void KeepOnScreen(QWidget* window, const QMargins& designedFrame) {
     if (!screen) screen = window->screen();
     if (!screen) return;
     const QRect frame = window->frameGeometry(), client = window->geometry();
-    const QMargins margins = frame == client ? designedFrame
-                                             : QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins = frame == client
+                                 ? designedFrame
+                                 : QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                            frame.right() - client.right(), frame.bottom() - client.bottom());
     const QRect outer(window->pos(), window->size().grownBy(margins));
     const QPoint inside = PlaceInside(outer, screen->availableGeometry());
     if (inside != window->pos()) window->move(inside);

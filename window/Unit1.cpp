@@ -536,7 +536,7 @@ void TForm1::ShowStatusLine(const i18n::Message& text) {
 void TForm1::ShowProblem(const drill::ProblemView& problem) {
     SetLabelText(Label1, window::Translated(i18n::kDrill, problem.prompt));
     if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
-    SetLabelText(Label2, Text(problem.problem));
+    SetLabelText(Label2, problem.expression ? window::Translated(*problem.expression) : Text(problem.problem));
     // A screen reader reads the answer field's description when the focus comes to it.
     Edit1->setAccessibleDescription(Label1->text() + u' ' + Label2->text());
 }
@@ -558,7 +558,8 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
 
 void TForm1::Edit1Change() {
     const std::vector<aids::HintEffect> effects =
-        aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0);
+        aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0,
+                       window::Translated(i18n::kAids, aids::kTimesSign).toStdString());
     for (const aids::HintEffect& effect : effects) {
         switch (effect.kind) {
             case aids::HintEffect::Kind::MessageBox:

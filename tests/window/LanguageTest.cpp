@@ -147,6 +147,13 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
     EXPECT_EQ(form->RadioGroup1->title(), lt_en("Rėžimas", "Mode"));
     EXPECT_EQ(form->RadioGroup1->Item(1)->text(), lt_en("Kontrolinis", "Graded"));
     EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
+    EXPECT_EQ(form->BitBtn1->toolTip(),
+              lt_en("(vertimas iš dešimtainės į kitas sistemas)", "Decimal into base 2, 4, 8, 9 and 16"));
+    EXPECT_EQ(form->BitBtn2->toolTip(),
+              lt_en(" (vertimas iš kitų sistemų į dešimtainę)", "Base 2, 4, 8, 9 and 16 into decimal"));
+    EXPECT_EQ(form->BitBtn6->toolTip(),
+              lt_en("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais",
+                    "4 or more retries take 1 point off the grade, 7 or more take 3, 10 or more take 6"));
 
     for (int kind : {1, 2, 3}) {
         kind_ = kind;
@@ -163,10 +170,18 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             EXPECT_TRUE(form->Label9->text().startsWith(lt_en("0  dvejetainėje    0\n", "0  in binary    0\n")));
         }
 
+        if (kind == 3) {
+            EXPECT_EQ(form->Label2->text(),
+                      QString::fromStdString(state().ShownNumbers[1] + " + " + state().SecondOperands[1]));
+        }
         AnswerWrong();
         ExpectEveryTextFits("judged wrong");
         EXPECT_EQ(form->Label3->text(), lt_en("Klaida!", "Wrong!"));
         EXPECT_EQ(form->Label4->text(), lt_en("Teisingas atsakymas", "Correct answer"));
+        // Until a first right answer, which makes it "Toliau" for the rest of the run.
+        if (kind == 1) {
+            EXPECT_EQ(form->BitBtn7->text(), lt_en("&Spręsiu kitą", "&Next problem"));
+        }
 
         Click(form->BitBtn6);
         ExpectEveryTextFits("answering a repeat");
@@ -183,13 +198,17 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             if (position == 1) {
                 EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.2.   Pakartojimai 1.", "Problem 2.   Retries: 1."));
             }
+            if (kind == 3 && position == 5) {
+                EXPECT_EQ(form->Label2->text(), QString::fromStdString(state().ShownNumbers[6]) + lt_en(" X ", " × ") +
+                                                    QString::fromStdString(state().SecondOperands[6]));
+            }
         }
         ExpectEveryTextFits("results");
         EXPECT_EQ(form->Label5->text(), lt_en("Pažymys  10", "Grade: 10"));
         if (kind == 1) {
             EXPECT_EQ(form->StringGrid1->Cell(1, 0), lt_en("Dešimtainis sk.", "Decimal"));
             EXPECT_EQ(form->StringGrid1->Cell(5, 1), lt_en("Į dvejetainę", "To binary"));
-            EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " right")));
+            EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " (right)")));
             // The results sheet speaks the window's language; the records keep theirs.
             QApplication::clipboard()->clear();
             QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -201,8 +220,23 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
         }
         if (kind == 3) {
             EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
+            // Multiplication is "×" in English, where a letter X would read as a digit.
+            EXPECT_EQ(form->StringGrid1->Cell(2, 5), " + ");
+            EXPECT_EQ(form->StringGrid1->Cell(2, 6), lt_en(" X ", " × "));
         }
     }
+}
+
+// The hint's expansion and the digit boxes in the window's language: "×" in English, the "*"
+// it always had in Lithuanian.
+TEST_P(InEachLanguage, TheHintSpeaksTheWindowsLanguage) {
+    Click(form->BitBtn1);
+    Type(QStringLiteral("102"));
+    EXPECT_EQ(form->Label6->text(), lt_en("1*4 + 0*2 + 2*1", "1×4 + 0×2 + 2×1"));
+    EXPECT_EQ(form->Label8->text(), "=6");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              lt_en("Dvejetainėje sistemoje skaitmenys mažesni už 2!", "Binary uses only the digits 0 and 1!"));
 }
 
 // The relative luminance of a colour and the contrast of two, as the accessibility guidelines

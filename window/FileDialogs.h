@@ -6,8 +6,11 @@
 // answer them instead of blocking on them.
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -18,15 +21,20 @@ public:
     virtual ~FileDialogs() = default;
     // The file to save a PDF in, starting from `suggested`; nothing when cancelled.
     virtual std::optional<QString> PdfFileName(QWidget* parent, const QString& suggested) = 0;
-    // The system's print dialog for `printer`; false when cancelled.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The system's print dialog for `printer`, whose printing to a file suggests the file
+    // `suggested`; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, const QString& suggested) = 0;
 };
 
 // The real, modal dialogs.
 class ModalFileDialogs final : public FileDialogs {
 public:
     std::optional<QString> PdfFileName(QWidget* parent, const QString& suggested) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, const QString& suggested) override;
 };
+
+// The dialogs ModalFileDialogs opens, made but not yet shown.
+std::unique_ptr<QFileDialog> MakePdfFileDialog(QWidget* parent, const QString& suggested);
+std::unique_ptr<QPrintDialog> MakePrintDialog(QWidget* parent, QPrinter& printer, const QString& suggested);
 
 }  // namespace window

@@ -149,6 +149,7 @@ private:
     void CopyResults();
     void PrintResults();
     void SaveResultsPdf();
+    QString SuggestedPdfPath() const;
 
     drill::DrillState state_;
     std::unique_ptr<drill::DrawSource> ownDraws_;

@@ -96,18 +96,24 @@ records::Sheet TForm1::ResultsSheet() const {
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
 
+// Where a PDF of the results is suggested: in the Documents folder, named after the test and
+// its time. Saved or printed to a file, the same.
+QString TForm1::SuggestedPdfPath() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
+    return QDir(folder).filePath(name);
+}
+
 void TForm1::PrintResults() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QStringLiteral("Radiksa"));
-    if (dialogs_->ChoosePrinter(this, printer)) window::PaintSheet(ResultsSheet(), printer);
+    if (dialogs_->ChoosePrinter(this, printer, SuggestedPdfPath())) window::PaintSheet(ResultsSheet(), printer);
 }
 
 void TForm1::SaveResultsPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name =
-        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
-    const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
+    const std::optional<QString> chosen = dialogs_->PdfFileName(this, SuggestedPdfPath());
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
         boxes_->Warn(this, tr("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "window/FileDialogs.h"
 
@@ -17,16 +18,18 @@ public:
         suggestions.push_back(suggested);
         return pdfFileName;
     }
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    bool ChoosePrinter(QWidget*, QPrinter& printer, const QString& suggested) override {
         ++printDialogs;
+        printSuggestions.push_back(suggested);
         if (!printToFile) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*printToFile);
         return true;
     }
 
-    std::optional<QString> pdfFileName;  // nothing: the save dialog is cancelled
-    std::optional<QString> printToFile;  // nothing: the print dialog is cancelled
-    std::vector<QString> suggestions;
+    std::optional<QString> pdfFileName;     // nothing: the save dialog is cancelled
+    std::optional<QString> printToFile;     // nothing: the print dialog is cancelled
+    std::vector<QString> suggestions;       // the save dialog's
+    std::vector<QString> printSuggestions;  // the print dialog's, for printing to a file
     int printDialogs = 0;
 };

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -26,6 +28,7 @@
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
 #include "records/ResultsSheet.h"
+#include "window/FileDialogs.h"
 
 extern char** environ;
 
@@ -270,6 +273,26 @@ TEST_F(RecordsTest, PrintGoesThroughThePrintDialog) {
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_EQ(PdfPages(file), 1);
     EXPECT_TRUE(PdfText(file).simplified().contains("Ne dešimtainis sk. Jūsų ats."));
+
+    // Printing to a file suggests the file "Išsaugoti PDF…" does.
+    form->SaveResultsPdfAction->trigger();  // cancelled
+    ASSERT_EQ(dialogs.suggestions.size(), 1u);
+    ASSERT_EQ(dialogs.printSuggestions.size(), 2u);
+    EXPECT_EQ(dialogs.printSuggestions[0], dialogs.suggestions[0]);
+    EXPECT_EQ(dialogs.printSuggestions[1], dialogs.suggestions[0]);
+}
+
+// Qt's own print dialog shows the suggestion in its field for printing to a file.
+TEST(PrintDialog, SuggestsTheGivenFileForPrintingToAFile) {
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Radiksa"));
+    const QString suggested = QStringLiteral("/home/ona/Documents/radiksa-2-testas-2027-01-03-10-15.pdf");
+    const std::unique_ptr<QPrintDialog> dialog = window::MakePrintDialog(nullptr, printer, suggested);
+    dialog->show();
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr) << "Qt's print dialog has no field for the file";
+    EXPECT_EQ(file->text(), suggested);
+    dialog->hide();
 }
 
 TEST_F(RecordsTest, APdfThatCannotBeWrittenIsToldAndTheResultsStay) {

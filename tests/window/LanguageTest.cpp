@@ -4,18 +4,30 @@
 // The window in Lithuanian, its source language, and in English, the translation built into
 // it: what a pupil sees in each state, and every text measured against its control. The layout
 // is fixed in pixels; a text that does not fit is shortened in the translation.
+#include <QAbstractItemModel>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListView>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
 
+#include "app/QtTranslation.h"
+#include "window/FileDialogs.h"
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
 
@@ -117,15 +129,16 @@ protected:
 
     // With RADIKSA_SCREENSHOTS=folder, each state measured is also kept as a picture to check by
     // eye: <language>-test<kind>-<state>-<scale>x.png.
-    void KeepPicture(const char* where) const {
+    void KeepPicture(const char* where, QWidget* shown = nullptr) const {
         const QString folder = qEnvironmentVariable("RADIKSA_SCREENSHOTS");
         if (folder.isEmpty()) return;
+        if (!shown) shown = form.get();
         const QString name = QStringLiteral("%1-test%2-%3-%4x.png")
                                  .arg(lt_en("lithuanian", "english"))
                                  .arg(kind_)
                                  .arg(QString::fromUtf8(where).replace(u' ', u'-'))
-                                 .arg(form->devicePixelRatio());
-        EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                                 .arg(shown->devicePixelRatio());
+        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(name))) << name.toStdString();
     }
 
     // Two Lithuanian headings the grid's columns were drawn too narrow for; the Lithuanian run
@@ -237,6 +250,179 @@ TEST_P(InEachLanguage, TheHintSpeaksTheWindowsLanguage) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text,
               lt_en("Dvejetainėje sistemoje skaitmenys mažesni už 2!", "Binary uses only the digits 0 and 1!"));
+}
+
+// Every lookup of a text that no other translator answers: installed before them, it is asked
+// last.
+class UnansweredTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override {
+        const QString key =
+            QStringLiteral("%1 \"%2\"%3")
+                .arg(QString::fromUtf8(context), QString::fromUtf8(source),
+                     disambiguation && *disambiguation ? QStringLiteral(" (%1)").arg(QString::fromUtf8(disambiguation))
+                                                       : QString());
+        if (!Ignored(context, source) && !unanswered.contains(key)) unanswered << key;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable QStringList unanswered;
+
+private:
+    // What a person never reads: the names of keys, from which shortcuts are built; the file
+    // dialog's own shortcuts, which a translation would change; an error no dialog shows; the
+    // layout's direction, asked as each translation is installed.
+    static bool Ignored(const char* context, const char* source) {
+        const std::string_view c(context), s(source);
+        // The program's own contexts are Lithuanian as written; Qt's begin with a Q.
+        if (c.empty() || c.front() != 'Q') return true;
+        return c == "QShortcut" || (c == "QFileDialog" && s.starts_with("Alt+")) || c == "QImageWriter" ||
+               c == "QGuiApplication";
+    }
+};
+
+// The texts of a window that its controls cut short: labels, buttons, the current item of a
+// box, group titles, tabs, the headings of columns and the items of a list beside its icons.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    const auto report = [&](QWidget* w, const QString& text, int needed, int room) {
+        cut << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
+    };
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->sizeHint().width() > l->width())
+            report(l, l->text(), l->sizeHint().width(), l->width());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+            report(b, b->text(), b->sizeHint().width(), b->width());
+    // A caption that another control covers is cut as well.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (!w->isVisible() || text.isEmpty() || !w->parentWidget()) continue;
+        const int needed = std::min(w->width(), w->sizeHint().width());
+        const QRect caption(w->pos(), QSize(needed, w->height()));
+        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != w && other->isVisible() && !other->isWindow() && other->geometry().intersects(caption))
+                cut << QStringLiteral("%1 \"%2\" runs under %3")
+                           .arg(w->metaObject()->className(), text, other->metaObject()->className());
+    }
+    for (QComboBox* c : window->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || c->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        const int icon = c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4;
+        const int needed = c->fontMetrics().horizontalAdvance(c->currentText()) + icon;
+        if (needed > field.width()) report(c, c->currentText(), needed, field.width());
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        const int needed = g->fontMetrics().horizontalAdvance(g->title()) + 16;
+        if (g->isVisible() && needed > g->width()) report(g, g->title(), needed, g->width());
+    }
+    for (QTabBar* t : window->findChildren<QTabBar*>())
+        for (int i = 0; t->isVisible() && i < t->count(); ++i) {
+            const int needed = t->fontMetrics().horizontalAdvance(t->tabText(i).remove(u'&'));
+            if (needed > t->tabRect(i).width()) report(t, t->tabText(i), needed, t->tabRect(i).width());
+        }
+    for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model()) continue;
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int section = 0; section < h->count(); ++section) {
+            if (h->isSectionHidden(section)) continue;
+            const QString text = h->model()->headerData(section, Qt::Horizontal).toString();
+            const int needed = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            const int room =
+                std::min(h->sectionSize(section), h->viewport()->width() - h->sectionViewportPosition(section));
+            if (needed > room) report(h, text, needed, room);
+        }
+    }
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (!list->isVisible() || !list->model() || qobject_cast<QHeaderView*>(list)) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
+            const QString text = index.data().toString();
+            const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : list->iconSize().width() + 8;
+            const int needed = list->fontMetrics().horizontalAdvance(text) + icon;
+            const int room = list->viewport()->width() - list->visualRect(index).x();
+            if (!text.isEmpty() && needed > room) report(list, text, needed, room);
+        }
+    }
+    return cut;
+}
+
+// Qt's own dialogs that the results open, in the window's language: the print dialog with its
+// printer's properties and its choice of a file, and the dialog that saves a PDF. In the
+// Lithuanian run Qt's Lithuanian translation and the program's texts for these dialogs answer
+// every text they show, and in both languages each text fits its control.
+TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
+    UnansweredTexts unanswered;
+    std::vector<QTranslator*> installed;
+    if (GetParam() == Language::kLithuanian) {
+        QCoreApplication::installTranslator(&unanswered);
+        QTranslator* qt = app::LoadQtTranslation(*QCoreApplication::instance());
+        ASSERT_NE(qt, nullptr) << "Qt's Lithuanian translation (qt6-translations-l10n) is not installed";
+        installed.push_back(qt);
+        QTranslator* dialogs = app::LoadQtDialogTexts(*QCoreApplication::instance(), "lt");
+        ASSERT_NE(dialogs, nullptr) << "no :/i18n/qt-dialogs_lt.qm built in";
+        installed.push_back(dialogs);
+    }
+    const QString suggested = QDir::temp().filePath(QStringLiteral("radiksa-1-testas-2027-01-03-10-15.pdf"));
+    QStringList cut;
+    const auto look = [&](QWidget* dialog, const char* name) {
+        for (const QString& text : CutTexts(dialog)) cut << QStringLiteral("%1: %2").arg(QString::fromUtf8(name), text);
+        KeepPicture(name, dialog);
+    };
+    // A dialog that a button of `parent` opens modally: looked at and closed.
+    const auto lookAtModal = [&](QWidget* parent, const char* button, const char* name) {
+        auto* opener = parent->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(opener, nullptr) << button;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal && modal != parent) {
+                seen = true;
+                QTest::qWait(50);
+                look(modal, name);
+                modal->reject();
+            }
+        });
+        opener->click();
+        EXPECT_TRUE(seen) << name;
+    };
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        const std::unique_ptr<QPrintDialog> print = window::MakePrintDialog(form.get(), printer, suggested);
+        print->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(print.get()));
+        look(print.get(), "print dialog");
+        // Its options, shown: the button that shows them has no name, only its ">>".
+        QAbstractButton* more = nullptr;
+        for (QAbstractButton* b : print->findChildren<QAbstractButton*>())
+            if (b->text().contains(QStringLiteral(">>"))) more = b;
+        ASSERT_NE(more, nullptr) << "no button shows the print dialog's options";
+        more->click();
+        QTest::qWait(50);  // the layout takes the shown options in
+        look(print.get(), "print dialog with its options");
+        lookAtModal(print.get(), "properties", "printer properties");
+        lookAtModal(print.get(), "fileBrowser", "print to file");
+        print->reject();
+    }
+    {
+        const std::unique_ptr<QFileDialog> save = window::MakePdfFileDialog(form.get(), suggested);
+        save->setOption(QFileDialog::DontUseNativeDialog);
+        save->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(save.get()));
+        QTest::qWait(100);  // the folder's files are listed by a thread of their own
+        look(save.get(), "save dialog");
+        save->reject();
+    }
+    for (QTranslator* t : installed) QCoreApplication::removeTranslator(t);
+    QCoreApplication::removeTranslator(&unanswered);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(unanswered.unanswered.isEmpty())
+        << "texts in English: " << unanswered.unanswered.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
 }
 
 // The relative luminance of a colour and the contrast of two, as the accessibility guidelines

@@ -15,10 +15,13 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -369,9 +372,11 @@ TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
     }
     const QString suggested = QDir::temp().filePath(QStringLiteral("radiksa-1-testas-2027-01-03-10-15.pdf"));
     QStringList cut;
+    std::string font;  // the desktop's font the dialogs are looked at in
     const auto look = [&](QWidget* dialog, const char* name) {
-        for (const QString& text : CutTexts(dialog)) cut << QStringLiteral("%1: %2").arg(QString::fromUtf8(name), text);
-        KeepPicture(name, dialog);
+        for (const QString& text : CutTexts(dialog))
+            cut << QStringLiteral("%1 (%2): %3").arg(QString::fromUtf8(name), QString::fromStdString(font), text);
+        KeepPicture((std::string(name) + " " + font).c_str(), dialog);
     };
     // A dialog that a button of `parent` opens modally: looked at and closed.
     const auto lookAtModal = [&](QWidget* parent, const char* button, const char* name) {
@@ -390,33 +395,53 @@ TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
         opener->click();
         EXPECT_TRUE(seen) << name;
     };
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        const std::unique_ptr<QPrintDialog> print = window::MakePrintDialog(form.get(), printer, suggested);
-        print->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(print.get()));
-        look(print.get(), "print dialog");
-        // Its options, shown: the button that shows them has no name, only its ">>".
-        QAbstractButton* more = nullptr;
-        for (QAbstractButton* b : print->findChildren<QAbstractButton*>())
-            if (b->text().contains(QStringLiteral(">>"))) more = b;
-        ASSERT_NE(more, nullptr) << "no button shows the print dialog's options";
-        more->click();
-        QTest::qWait(50);  // the layout takes the shown options in
-        look(print.get(), "print dialog with its options");
-        lookAtModal(print.get(), "properties", "printer properties");
-        lookAtModal(print.get(), "fileBrowser", "print to file");
-        print->reject();
+    // Qt's file dialog keeps its sizes for the next one in the user's settings: here, in a
+    // folder of the test's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // As the program shows them: the file dialogs' places widened to their names.
+    const window::WholePlaceNames wholeNames;
+    const QFont desktopFont = QApplication::font();
+    // Desktops' fonts differ: the Lithuanian run, in which the dialogs' texts are the longest, in
+    // a larger one too. (Qt's own English cuts its "Date Modified" in it.)
+    std::vector<qreal> fonts{desktopFont.pointSizeF()};
+    if (GetParam() == Language::kLithuanian) fonts.push_back(12.0);
+    for (const qreal points : fonts) {
+        QFont shown = desktopFont;
+        shown.setPointSizeF(points);
+        QApplication::setFont(shown);
+        font = QStringLiteral("%1 pt").arg(points).toStdString();
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            const std::unique_ptr<QPrintDialog> print = window::MakePrintDialog(form.get(), printer, suggested);
+            print->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(print.get()));
+            look(print.get(), "print dialog");
+            // Its options, shown: the button that shows them has no name, only its ">>".
+            QAbstractButton* more = nullptr;
+            for (QAbstractButton* b : print->findChildren<QAbstractButton*>())
+                if (b->text().contains(QStringLiteral(">>"))) more = b;
+            ASSERT_NE(more, nullptr) << "no button shows the print dialog's options";
+            more->click();
+            QTest::qWait(50);  // the layout takes the shown options in
+            look(print.get(), "print dialog with its options");
+            lookAtModal(print.get(), "properties", "printer properties");
+            lookAtModal(print.get(), "fileBrowser", "print to file");
+            print->reject();
+        }
+        {
+            const std::unique_ptr<QFileDialog> save = window::MakePdfFileDialog(form.get(), suggested);
+            save->setOption(QFileDialog::DontUseNativeDialog);
+            save->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(save.get()));
+            QTest::qWait(100);  // the folder's files are listed by a thread of their own
+            look(save.get(), "save dialog");
+            save->reject();
+        }
     }
-    {
-        const std::unique_ptr<QFileDialog> save = window::MakePdfFileDialog(form.get(), suggested);
-        save->setOption(QFileDialog::DontUseNativeDialog);
-        save->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(save.get()));
-        QTest::qWait(100);  // the folder's files are listed by a thread of their own
-        look(save.get(), "save dialog");
-        save->reject();
-    }
+    QApplication::setFont(desktopFont);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     for (QTranslator* t : installed) QCoreApplication::removeTranslator(t);
     QCoreApplication::removeTranslator(&unanswered);
     QLocale::setDefault(QLocale::c());

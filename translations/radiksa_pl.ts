@@ -189,7 +189,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Teisingas atsakymas</source>
-        <translation>Dobra odpowiedź</translation>
+        <translation>Poprawna odpowiedź</translation>
     </message>
     <message>
         <source>Atsakymas</source>
@@ -235,6 +235,11 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  dwójkowo     0<byte value="xd"/>1  dwójkowo     1<byte value="xd"/>2  dwójkowo    10<byte value="xd"/>3  dwójkowo    11<byte value="xd"/>4  dwójkowo   100<byte value="xd"/>5  dwójkowo   101<byte value="xd"/>6  dwójkowo   110<byte value="xd"/>7  dwójkowo   111<byte value="xd"/>8  dwójkowo  1000<byte value="xd"/>9  dwójkowo  1001<byte value="xd"/>10 dwójkowo  1010<byte value="xd"/>11 dwójkowo  1011<byte value="xd"/>12 dwójkowo  1100<byte value="xd"/>13 dwójkowo  1101<byte value="xd"/>14 dwójkowo  1110<byte value="xd"/>15 dwójkowo  1111</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <extracomment>The sign of multiplication in the explanation of an answer: &quot;1*4 + 0*2 + 1*1&quot;.</extracomment>
+        <translation>·</translation>
     </message>
 </context>
 <context>
@@ -556,7 +561,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     </message>
     <message>
         <source>Teisingas ats.</source>
-        <translation>Dobra odp.</translation>
+        <translation>Poprawna odp.</translation>
     </message>
     <message>
         <source>Iš kelinto karto</source>
@@ -632,6 +637,26 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
     <message>
         <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
         <translation>(dodawanie i mnożenie w systemie dwójkowym)</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>Test 3: the sign between two binary numbers added, in the results, with a blank either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <extracomment>Test 3: two binary numbers to add, %1 and %2.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>Test 3: two binary numbers to multiply, %1 and %2.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,11 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  в двоичной    0<byte value="xd"/>1  в двоичной    1<byte value="xd"/>2  в двоичной   10<byte value="xd"/>3  в двоичной   11<byte value="xd"/>4  в двоичной  100<byte value="xd"/>5  в двоичной  101<byte value="xd"/>6  в двоичной  110<byte value="xd"/>7  в двоичной  111<byte value="xd"/>8  в двоичной 1000<byte value="xd"/>9  в двоичной 1001<byte value="xd"/>10 в двоичной 1010<byte value="xd"/>11 в двоичной 1011<byte value="xd"/>12 в двоичной 1100<byte value="xd"/>13 в двоичной 1101<byte value="xd"/>14 в двоичной 1110<byte value="xd"/>15 в двоичной 1111</translation>
     </message>
+    <message>
+        <source>*</source>
+        <extracomment>The sign of multiplication in the explanation of an answer: &quot;1*4 + 0*2 + 1*1&quot;.</extracomment>
+        <translation>·</translation>
+    </message>
 </context>
 <context>
     <name>delivery</name>
@@ -632,6 +637,26 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     <message>
         <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
         <translation>(сложение и умножение в двоичной системе)</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>Test 3: the sign between two binary numbers added, in the results, with a blank either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <extracomment>Test 3: two binary numbers to add, %1 and %2.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>Test 3: two binary numbers to multiply, %1 and %2.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>

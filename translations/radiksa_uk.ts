@@ -189,7 +189,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Teisingas atsakymas</source>
-        <translation>Вірна відповідь</translation>
+        <translation>Правильна відповідь</translation>
     </message>
     <message>
         <source>Atsakymas</source>
@@ -235,6 +235,11 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  у двійковій    0<byte value="xd"/>1  у двійковій    1<byte value="xd"/>2  у двійковій   10<byte value="xd"/>3  у двійковій   11<byte value="xd"/>4  у двійковій  100<byte value="xd"/>5  у двійковій  101<byte value="xd"/>6  у двійковій  110<byte value="xd"/>7  у двійковій  111<byte value="xd"/>8  у двійковій 1000<byte value="xd"/>9  у двійковій 1001<byte value="xd"/>10 у двійковій 1010<byte value="xd"/>11 у двійковій 1011<byte value="xd"/>12 у двійковій 1100<byte value="xd"/>13 у двійковій 1101<byte value="xd"/>14 у двійковій 1110<byte value="xd"/>15 у двійковій 1111</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <extracomment>The sign of multiplication in the explanation of an answer: &quot;1*4 + 0*2 + 1*1&quot;.</extracomment>
+        <translation>·</translation>
     </message>
 </context>
 <context>
@@ -556,7 +561,7 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     </message>
     <message>
         <source>Teisingas ats.</source>
-        <translation>Вірна відповідь</translation>
+        <translation>Правильна відповідь</translation>
     </message>
     <message>
         <source>Iš kelinto karto</source>
@@ -632,6 +637,26 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
     <message>
         <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
         <translation>(додавання і множення у двійковій системі)</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>Test 3: the sign between two binary numbers added, in the results, with a blank either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <extracomment>Test 3: two binary numbers to add, %1 and %2.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>Test 3: two binary numbers to multiply, %1 and %2.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>

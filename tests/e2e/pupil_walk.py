@@ -887,11 +887,17 @@ def walk_with_the_keyboard(program, orca, since):
     expect_equal(p.Label5.name, grade, "the grade after Space")
     expect_equal(p.table(), cells, "the results after Space")
 
-    # Enter in the grid starts test 1 again.
-    since = orca.mark()
+    # Enter in the grid starts nothing: the results stay, and the focus with them.
     p.keys("Return")
+    time.sleep(1)
+    p.wait_focus(at_cell(2, 2), "the results after Enter")
+    expect_equal(set(p.buttons()), {"1 testas", "2 testas", "3 testas", "Baigti"}, "the buttons after Enter")
+    expect_equal(p.table(), cells, "the results after Enter")
+    # Alt+1 starts test 1 again.
+    since = orca.mark()
+    p.keys("alt+1")
     wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start again")
-    new_problem(since, 1, "Enter in the results")
+    new_problem(since, 1, "Alt+1 at the results")
 
 
 # --- The teacher's journal ---------------------------------------------------------------------
@@ -935,9 +941,9 @@ OTHER_LANGUAGES = {
         "names": {"Rėžimas": "Mode", "Pagrindo laipsnių lentelė": "Powers of the base",
                   "Sprendžiamas uždavinys": "Current problem"},
         "tests": ["Test 1", "Test 2", "Test 3"], "quit": "Quit",
-        "tooltip": "(from decimal to other bases)", "modes": ("Practice", "Graded"),
+        "tooltip": "Decimal into base 2, 4, 8, 9 and 16", "modes": ("Practice", "Graded"),
         "check": "Check", "answer": "Answer", "prompt": "Write the decimal number in binary.",
-        "powers": "2 squared     =    4", "wrong": "Wrong!", "skip": "Skip",
+        "powers": "2 squared     =    4", "wrong": "Wrong!", "skip": "Next problem",
         "wrong said": "Wrong! Correct answer ", "problem 2": "Problem 2.", "correct": "Correct", "next": "Next",
     },
     "Ukrainian": {

@@ -77,11 +77,22 @@ Pass Deliver(Connection& db, std::vector<const OutboxEntry*> tests, const Option
 
 }  // namespace
 
-Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options) {
+Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options,
+                      const std::vector<OutboxEntry>& unwritten) {
     Report report;
-    // Counted by the files' names: a damaged file is set aside before the count that ends a pass.
-    const auto waitingNow = [&] { return static_cast<int>(outbox.WaitingIds().size()); };
-    if (outbox.WaitingIds().empty()) return report;  // nothing to do, and nothing created
+    // Counted by the files' names (a damaged file is set aside before the count that ends a
+    // pass), and the tests held in memory that are neither delivered nor set aside.
+    const auto waitingNow = [&] {
+        const std::vector<std::string> files = outbox.WaitingIds();
+        int held = 0;
+        for (const OutboxEntry& test : unwritten)
+            if (std::count(report.deliveredIds.begin(), report.deliveredIds.end(), test.id) == 0 &&
+                std::count(report.setAsideIds.begin(), report.setAsideIds.end(), test.id) == 0 &&
+                !std::binary_search(files.begin(), files.end(), test.id))
+                ++held;
+        return static_cast<int>(files.size()) + held;
+    };
+    if (outbox.WaitingIds().empty() && unwritten.empty()) return report;  // nothing to do, and nothing created
     report.tried = true;
     const auto finish = [&](Fault error) {
         report.error = MaskPasswords(std::move(error), conninfo);
@@ -112,6 +123,10 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
         else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}}))
             ++report.setAside;
     }
+    // A test held in memory whose file has been written meanwhile goes once, from its file.
+    for (const OutboxEntry& test : unwritten)
+        if (std::none_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == test.id; }))
+            tests.push_back(&test);
     if (tests.empty()) return finish(newer ? Fault{FaultKind::kNewerFormat} : Fault{});
 
     Connection::Settings settings;
@@ -123,13 +138,25 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     if (pass.error) return finish(pass.error);
 
     Fault error;
+    report.deliveredIds = pass.delivered;
     if (Fault removed = outbox.Remove(pass.delivered))
         error = {FaultKind::kNotRemoved, {removed.Text()}};
     else
         report.delivered = static_cast<int>(pass.delivered.size());
     // The server's words may repeat what a pupil typed, a password too.
-    for (const auto& [id, reason] : pass.refused)
-        if (!outbox.SetAside(id, MaskPasswords(reason, conninfo))) ++report.setAside;
+    for (const auto& [id, reason] : pass.refused) {
+        const Fault masked = MaskPasswords(reason, conninfo);
+        const auto held =
+            std::find_if(unwritten.begin(), unwritten.end(), [&](const OutboxEntry& test) { return test.id == id; });
+        const bool hasFile =
+            std::any_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == id; });
+        const Fault kept =
+            hasFile || held == unwritten.end() ? outbox.SetAside(id, masked) : outbox.SetAside(*held, masked);
+        if (!kept) {
+            ++report.setAside;
+            report.setAsideIds.push_back(id);
+        }
+    }
     return finish(std::move(error));
 }
 

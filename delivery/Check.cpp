@@ -125,11 +125,11 @@ std::vector<CheckLine> CheckDelivery(const std::string& conninfo, const Options&
 
     //: --check: the name of the dry run of a test's delivery, rolled back.
     const char* const deliver = RADIKSA_TEXT("delivery", "teisė siųsti");
-    const std::vector<Statement> statements{{"BEGIN"},
-                                            BoundTheTransaction(options.idleInTransactionTimeout,
-                                                                options.serverLockTimeout,
-                                                                options.serverStatementTimeout),
-                                            DeliverTest(DryRunTest(records::OwnIdentity()))};
+    const std::vector<Statement> statements{
+        {"BEGIN"},
+        BoundTheTransaction(options.idleInTransactionTimeout, options.serverLockTimeout,
+                            options.serverStatementTimeout),
+        DeliverTest(DryRunTest(records::OwnIdentity()))};
     std::vector<Answer> answers;
     Fault fault = db.RunPipeline(statements, answers);
     const auto refused = std::find_if(answers.begin(), answers.end(), [](const Answer& a) { return !a.ok; });
@@ -150,9 +150,8 @@ std::vector<CheckLine> CheckDelivery(const std::string& conninfo, const Options&
 }
 
 bool CouldDeliver(const std::vector<CheckLine>& lines) {
-    return !lines.empty() && std::none_of(lines.begin(), lines.end(), [](const CheckLine& line) {
-        return line.verdict == CheckVerdict::kFailed;
-    });
+    return !lines.empty() && std::none_of(lines.begin(), lines.end(),
+                                          [](const CheckLine& line) { return line.verdict == CheckVerdict::kFailed; });
 }
 
 }  // namespace delivery

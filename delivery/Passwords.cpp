@@ -114,6 +114,13 @@ void UriPasswords(std::string_view conninfo, std::vector<std::string>& passwords
             const std::string_view written = rest.substr(colon + 1, end - colon - 1);
             passwords.emplace_back(written);
             passwords.push_back(PercentDecoded(written));
+            // libpq, ending the user information at a "/" or an "@" of the password, takes the
+            // pieces for a host, a port, a path: any may come back in its words.
+            for (std::size_t at = 0; at < written.size();) {
+                const std::size_t stop = std::min(written.find_first_of("/@?#[],:", at), written.size());
+                passwords.emplace_back(written.substr(at, stop - at));
+                at = stop + 1;
+            }
         }
     }
     // A query's password=…: up to the next "&", as written and decoded.

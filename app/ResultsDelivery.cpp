@@ -73,7 +73,14 @@ void ResultsDelivery::Start() {
     courier_->Kick();
 }
 
-int ResultsDelivery::Unkept() { return courier_ ? courier_->WriteHeld() : 0; }
+// The program ends after this: a test still held gets one more pass, bounded, before the pupil
+// is told it is lost.
+int ResultsDelivery::Unkept() {
+    if (!courier_ || courier_->WriteHeld() == 0) return 0;
+    courier_->Kick();
+    courier_->WaitUntilIdle(kLastTry);
+    return courier_->Held();
+}
 
 namespace {
 

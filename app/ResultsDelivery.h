@@ -11,6 +11,7 @@
 // as the window closes. Also `radiksa --send`, `--pending`, `--retry-rejected` and `--check`,
 // which need no display.
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -38,8 +39,10 @@ public:
     // After the window's first frame: send what an earlier run left.
     void Start();
     // The tests that are neither written into the outbox nor delivered, after one more try to
-    // write them: the window tells the pupil of them as it closes.
+    // write them and, for those still held, one more pass of the courier, waited for up to
+    // kLastTry: the window tells the pupil of them as it closes.
     int Unkept();
+    static constexpr std::chrono::seconds kLastTry{10};
 
     // The courier, once there is one (for tests).
     delivery::Courier* Courier() const { return courier_.get(); }

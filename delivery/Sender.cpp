@@ -4,6 +4,7 @@
 #include "delivery/Sender.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -107,12 +108,18 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     };
 
     const SendLock lock(outbox.LockPath(), options.lockTimeout, options.cancel);
-    if (lock.Error()) return finish(lock.Error());
-    outbox.TidyTemporaries(600);
-    outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
+    // A folder where not even the lock can be made (a full disk, one that cannot be written)
+    // leaves its files to a later pass, but the tests held in memory go: the server stores a
+    // test id once, so two programs sending one test at once cannot store it twice.
+    const bool memoryOnly = lock.Error().kind == FaultKind::kFile && !unwritten.empty();
+    if (lock.Error() && !memoryOnly) return finish(lock.Error());
+    if (!memoryOnly) {
+        outbox.TidyTemporaries(600);
+        outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
+    }
 
     // A file this program cannot read is set aside at once; one of a newer format waits.
-    std::vector<WaitingTest> waiting = outbox.Waiting();
+    std::vector<WaitingTest> waiting = memoryOnly ? std::vector<WaitingTest>{} : outbox.Waiting();
     std::vector<const OutboxEntry*> tests;
     bool newer = false;
     for (const WaitingTest& test : waiting) {
@@ -139,7 +146,12 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
 
     Fault error;
     report.deliveredIds = pass.delivered;
-    if (Fault removed = outbox.Remove(pass.delivered))
+    const auto hasFile = [&](const std::string& id) {
+        return std::any_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == id; });
+    };
+    std::vector<std::string> files;  // a test delivered from memory has none
+    std::copy_if(pass.delivered.begin(), pass.delivered.end(), std::back_inserter(files), hasFile);
+    if (Fault removed = outbox.Remove(files))
         error = {FaultKind::kNotRemoved, {removed.Text()}};
     else
         report.delivered = static_cast<int>(pass.delivered.size());
@@ -148,10 +160,8 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
         const Fault masked = MaskPasswords(reason, conninfo);
         const auto held =
             std::find_if(unwritten.begin(), unwritten.end(), [&](const OutboxEntry& test) { return test.id == id; });
-        const bool hasFile =
-            std::any_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == id; });
         const Fault kept =
-            hasFile || held == unwritten.end() ? outbox.SetAside(id, masked) : outbox.SetAside(*held, masked);
+            hasFile(id) || held == unwritten.end() ? outbox.SetAside(id, masked) : outbox.SetAside(*held, masked);
         if (!kept) {
             ++report.setAside;
             report.setAsideIds.push_back(id);

@@ -156,8 +156,9 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     else
         report.delivered = static_cast<int>(pass.delivered.size());
     // The server's words may repeat what a pupil typed, a password too.
-    for (const auto& [id, reason] : pass.refused) {
-        const Fault masked = MaskPasswords(reason, conninfo);
+    for (const auto& refused : pass.refused) {
+        const std::string& id = refused.first;  // a name, not a binding: lambdas capture it
+        const Fault masked = MaskPasswords(refused.second, conninfo);
         const auto held =
             std::find_if(unwritten.begin(), unwritten.end(), [&](const OutboxEntry& test) { return test.id == id; });
         const Fault kept =

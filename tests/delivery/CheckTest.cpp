@@ -60,8 +60,9 @@ TEST_P(Check, StopsAtTheFirstCheckThatFails) {
 // Without TLS (the tests' strings turn it off), and with it, the server's name verified.
 std::string Plain(PostgresServer& server, const std::string& database) { return server.PupilConninfo(database); }
 std::string OverTls(PostgresServer& server, const std::string& database) {
-    return "host=" + std::string(PostgresServer::kServerName) + " hostaddr=127.0.0.1 port=" +
-           std::to_string(server.Port()) + " user=pupil password=pupil-secret dbname=" + database +
+    return "host=" + std::string(PostgresServer::kServerName) +
+           " hostaddr=127.0.0.1 port=" + std::to_string(server.Port()) +
+           " user=pupil password=pupil-secret dbname=" + database +
            " connect_timeout=3 sslmode=verify-full sslrootcert=" + server.CaFile();
 }
 
@@ -75,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {kFailed},
                   "password authentication failed",
                   "Neteisingas-7"},
-        CheckCase{"no_database_set", [](PostgresServer&, const std::string&) { return std::string(); }, {kFailed},
+        CheckCase{"no_database_set",
+                  [](PostgresServer&, const std::string&) { return std::string(); },
+                  {kFailed},
                   "nenustatyta"},
         CheckCase{"a_login_that_is_no_pupil",
                   [](PostgresServer& s, const std::string& db) { return s.TeacherConninfo(db); },

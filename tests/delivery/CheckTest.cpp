@@ -101,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The pupil's own role delivers only tests of its own login, and this machine's user is
         // another: a test of this user could not be delivered with it.
         CheckCase{"a_pupils_own_role_for_another_user",
-                  [](PostgresServer& s, const std::string& db) { return s.PupilConninfo(db, "ona-secret", "ona"); },
+                  [](PostgresServer& s, const std::string& db) {
+                      // A role of this case's own: the other tests change what the shared ones are.
+                      s.Query(db,
+                              "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'check_own') THEN"
+                              " CREATE ROLE check_own LOGIN PASSWORD 'own-secret' IN ROLE radiksa_pupil; END IF;"
+                              " END $$");
+                      return s.PupilConninfo(db, "own-secret", "check_own");
+                  },
                   {kOk, kNote, kOk, kOk, kFailed},
                   "by its rule \"login\""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -206,7 +206,8 @@ else
     with_mounts 1 "$rejected" "$rejected" ro -- --send --database "$closed"
     [[ "$out$err" == *"dar laukia: 1"* ]] || fail "radiksa --send with a damaged test left waiting: '$out' '$err'"
     [[ -f $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] || fail "the damaged test that could not be set aside is gone"
-    run 0 --send --database "$closed"
+    # Set aside at last: --send's status of its own for it.
+    run 3 --send --database "$closed"
     [[ $out == *"atidėta atmestų testų: 1"* && ! -e $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] \
         || fail "radiksa --send does not set a damaged test aside: '$out' '$err'"
 fi

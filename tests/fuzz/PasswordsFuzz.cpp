@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t nul = input.find('\0');
     const std::string password(input.substr(0, nul));
     const std::string rest(nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));
-    if (password.find_first_not_of('*') == std::string::npos) return 0;  // hidden among the mask's stars
+    // A star beside the mask's stars could make the password out of them ("@*" before a host,
+    // "password=*"): such a password is judged without its stars by the inputs that have none.
+    if (password.empty() || password.find('*') != std::string::npos) return 0;
     if (rest.find('\0') != std::string::npos) return 0;
 
     // Written bare into a URI, a password of its delimiters alone is no password but the URI's

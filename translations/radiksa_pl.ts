@@ -54,12 +54,6 @@ tej opcji – pierwszy z języków pulpitu, który program
 zna, a gdy takiego nie ma – litewski</translation>
     </message>
     <message>
-        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
-kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
-        <translation>wysłanie oczekujących wyników i zakończenie; kod
-wyjścia 0, gdy nic już nie czeka, 1 – gdy coś czeka</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>wypisanie oczekujących wyników z ostatnim błędem</translation>
     </message>
@@ -145,8 +139,28 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <translation>nieznany język „%1”; dostępne języki: %2</translation>
     </message>
     <message>
-        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
-        <translation>opcji --send i --pending nie można używać razem</translation>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,
+3 – kai yra atidėtų testų</source>
+        <translation>wysłanie czekających wyników i zakończenie; kod
+wyjścia 0, gdy nic już nie czeka, 1 – gdy testy
+nadal czekają, 3 – gdy są odłożone testy</translation>
+    </message>
+    <message>
+        <source>atidėtus testus grąžinti į siunčiamų aplanką</source>
+        <translation>przeniesienie odłożonych testów do skrzynki nadawczej</translation>
+    </message>
+    <message>
+        <source>patikrinti ryšį su duomenų baze, TLS, naudotoją,
+schemos versiją ir teisę siųsti; išeities kodas 0,
+tik jei testą dabar galima nusiųsti</source>
+        <translation>sprawdzenie połączenia z bazą danych, TLS, loginu,
+wersji schematu i prawa do wysyłania; kod wyjścia 0,
+tylko gdy test można teraz wysłać</translation>
+    </message>
+    <message>
+        <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
+        <translation>opcji %1 i %2 nie można używać razem</translation>
     </message>
 </context>
 <context>
@@ -227,6 +241,11 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
         <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
         <translation>Drukowanie jest niedostępne: %1. Wyniki można nadal zapisać w pliku PDF lub skopiować.</translation>
+    </message>
+    <message>
+        <source>Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui.</source>
+        <extracomment>A message box as the window closes: a test&apos;s results could not be written on this computer&apos;s disk (it is full, say) nor sent to the school&apos;s database, and are lost.</extracomment>
+        <translation>Nie udało się zapisać wyników Twojego testu na tym komputerze ani wysłać ich nauczycielowi, więc nauczyciel ich nie dostanie. Powiedz o tym nauczycielowi.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +405,130 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
         <source>dar laukia: %1</source>
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>nadal czeka: %1</translation>
+    </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; jie laikomi atmintyje ir bus siunčiami</source>
+        <extracomment>Standard error: %1 why the test&apos;s file could not be written.</extracomment>
+        <translation>nie udało się zapisać wyników testu w skrzynce nadawczej: %1; są przechowywane w pamięci i zostaną wysłane</translation>
+    </message>
+    <message>
+        <source>Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected</source>
+        <extracomment>--pending: %1 the number of tests set aside, %2 their folder.</extracomment>
+        <translation>Odłożone testy: %1 (%2); przywrócenie: radiksa --retry-rejected</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <extracomment>--send and --pending: the outbox is empty.</extracomment>
+        <translation>Nic nie czeka.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <extracomment>--send: %1 tests wait, and no database is set.</extracomment>
+        <translation>nie ustawiono bazy danych (klucz „database” lub --database), a czekających testów: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <extracomment>--pending: %1 the number of tests waiting, %2 their folder.</extracomment>
+        <translation>Czekające testy: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <extracomment>--pending: a waiting file that cannot be read: %1 why.</extracomment>
+        <translation>nieczytelny: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)</source>
+        <translation>%1  test %2  %3  ukończony, ocena %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)</source>
+        <extracomment>--pending, a test left before its end: %4 the position reached, of 10.</extracomment>
+        <translation>%1  test %2  %3  nieukończony, %4 z 10  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <extracomment>--pending: %1 why the last try to send failed.</extracomment>
+        <translation>Ostatni błąd: %1</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>Nie ustawiono bazy danych: klucz „database” lub --database.</translation>
+    </message>
+    <message>
+        <source>Grąžinta į siunčiamų aplanką testų: %1</source>
+        <extracomment>--retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.</extracomment>
+        <translation>Testy przeniesione z powrotem do skrzynki nadawczej: %1</translation>
+    </message>
+    <message>
+        <source>gerai</source>
+        <extracomment>--check: a check&apos;s verdict, at the start of its line.</extracomment>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>pastaba</source>
+        <translation>uwaga</translation>
+    </message>
+    <message>
+        <source>klaida</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>prisijungimas</source>
+        <extracomment>--check: the name of the check of the connection to the school&apos;s database.</extracomment>
+        <translation>połączenie</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database)</source>
+        <translation>nie ustawiono bazy danych (klucz „database” lub --database)</translation>
+    </message>
+    <message>
+        <source>pavyko</source>
+        <translation>nawiązane</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>--check: the name of the check of the connection&apos;s encryption.</extracomment>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>nenaudojamas: ryšys nešifruotas</source>
+        <extracomment>--check: the connection is not encrypted; a local socket may need none.</extracomment>
+        <translation>nieużywany: połączenie nie jest szyfrowane</translation>
+    </message>
+    <message>
+        <source>naudotojas</source>
+        <extracomment>--check: the name of the check of the database login.</extracomment>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>„%1“ nėra rolės radiksa_pupil narys: rezultatų siųsti negali</source>
+        <extracomment>--check: %1 the database login, which may not deliver results.</extracomment>
+        <translation>„%1” nie należy do roli radiksa_pupil: nie może wysyłać wyników</translation>
+    </message>
+    <message>
+        <source>„%1“, mokinio paties: testai pažymimi patikrintais</source>
+        <extracomment>--check: %1 the pupil&apos;s own database login; the server checks that each test is hers.</extracomment>
+        <translation>„%1”, własny login ucznia: testy są oznaczane jako sprawdzone</translation>
+    </message>
+    <message>
+        <source>„%1“, bendras klasės: testai pažymimi nepatikrintais</source>
+        <extracomment>--check: %1 a shared lab login; its tests are marked as not verified.</extracomment>
+        <translation>„%1”, wspólny login pracowni: testy są oznaczane jako niesprawdzone</translation>
+    </message>
+    <message>
+        <source>schemos versija</source>
+        <extracomment>--check: the name of the check of the database&apos;s schema version.</extracomment>
+        <translation>wersja schematu</translation>
+    </message>
+    <message>
+        <source>teisė siųsti</source>
+        <extracomment>--check: the name of the dry run of a test&apos;s delivery, rolled back.</extracomment>
+        <translation>prawo do wysyłania</translation>
+    </message>
+    <message>
+        <source>bandomasis testas priimtas ir atšauktas</source>
+        <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
+        <translation>próbny test przyjęto i wycofano</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,6 @@ o jei tokios nėra – lietuvių</source>
 программа знает, а если такого нет — литовский</translation>
     </message>
     <message>
-        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
-kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
-        <translation>отправить ожидающие результаты и выйти; код
-выхода 0, если ничего не ждёт, 1 — если ещё ждёт</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>перечислить ожидающие результаты с последней ошибкой</translation>
     </message>
@@ -145,8 +139,28 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <translation>неизвестный язык «%1»; доступные языки: %2</translation>
     </message>
     <message>
-        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
-        <translation>параметры --send и --pending нельзя использовать вместе</translation>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,
+3 – kai yra atidėtų testų</source>
+        <translation>отправить ожидающие результаты и выйти; код
+выхода 0, если ничего не ждёт, 1 — если тесты ещё
+ждут, 3 — если есть отложенные тесты</translation>
+    </message>
+    <message>
+        <source>atidėtus testus grąžinti į siunčiamų aplanką</source>
+        <translation>вернуть отложенные тесты в папку исходящих</translation>
+    </message>
+    <message>
+        <source>patikrinti ryšį su duomenų baze, TLS, naudotoją,
+schemos versiją ir teisę siųsti; išeities kodas 0,
+tik jei testą dabar galima nusiųsti</source>
+        <translation>проверить подключение к базе данных, TLS, логин,
+версию схемы и право отправлять; код выхода 0,
+только если тест можно отправить сейчас</translation>
+    </message>
+    <message>
+        <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
+        <translation>параметры %1 и %2 нельзя использовать вместе</translation>
     </message>
 </context>
 <context>
@@ -227,6 +241,11 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
         <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
         <translation>Печать недоступна: %1. Результаты всё равно можно сохранить в файл PDF или скопировать.</translation>
+    </message>
+    <message>
+        <source>Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui.</source>
+        <extracomment>A message box as the window closes: a test&apos;s results could not be written on this computer&apos;s disk (it is full, say) nor sent to the school&apos;s database, and are lost.</extracomment>
+        <translation>Результаты вашего теста не удалось ни сохранить на этом компьютере, ни отправить учителю, поэтому учитель их не получит. Сообщите об этом учителю.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +405,130 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>dar laukia: %1</source>
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>ещё ждут: %1</translation>
+    </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; jie laikomi atmintyje ir bus siunčiami</source>
+        <extracomment>Standard error: %1 why the test&apos;s file could not be written.</extracomment>
+        <translation>не удалось записать результаты теста в папку исходящих: %1; они хранятся в памяти и будут отправлены</translation>
+    </message>
+    <message>
+        <source>Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected</source>
+        <extracomment>--pending: %1 the number of tests set aside, %2 their folder.</extracomment>
+        <translation>Отложено тестов: %1 (%2); вернуть: radiksa --retry-rejected</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <extracomment>--send and --pending: the outbox is empty.</extracomment>
+        <translation>Ничего не ждёт.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <extracomment>--send: %1 tests wait, and no database is set.</extracomment>
+        <translation>база данных не задана (ключ «database» или --database), а тестов в ожидании: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <extracomment>--pending: %1 the number of tests waiting, %2 their folder.</extracomment>
+        <translation>Тестов в ожидании: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <extracomment>--pending: a waiting file that cannot be read: %1 why.</extracomment>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)</source>
+        <translation>%1  тест %2  %3  завершён, оценка %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)</source>
+        <extracomment>--pending, a test left before its end: %4 the position reached, of 10.</extracomment>
+        <translation>%1  тест %2  %3  не завершён, %4 из 10  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <extracomment>--pending: %1 why the last try to send failed.</extracomment>
+        <translation>Последняя ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>База данных не задана: ключ «database» или --database.</translation>
+    </message>
+    <message>
+        <source>Grąžinta į siunčiamų aplanką testų: %1</source>
+        <extracomment>--retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.</extracomment>
+        <translation>Возвращено в папку исходящих тестов: %1</translation>
+    </message>
+    <message>
+        <source>gerai</source>
+        <extracomment>--check: a check&apos;s verdict, at the start of its line.</extracomment>
+        <translation>в порядке</translation>
+    </message>
+    <message>
+        <source>pastaba</source>
+        <translation>замечание</translation>
+    </message>
+    <message>
+        <source>klaida</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>prisijungimas</source>
+        <extracomment>--check: the name of the check of the connection to the school&apos;s database.</extracomment>
+        <translation>подключение</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database)</source>
+        <translation>база данных не задана (ключ «database» или --database)</translation>
+    </message>
+    <message>
+        <source>pavyko</source>
+        <translation>установлено</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>--check: the name of the check of the connection&apos;s encryption.</extracomment>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>nenaudojamas: ryšys nešifruotas</source>
+        <extracomment>--check: the connection is not encrypted; a local socket may need none.</extracomment>
+        <translation>не используется: соединение не зашифровано</translation>
+    </message>
+    <message>
+        <source>naudotojas</source>
+        <extracomment>--check: the name of the check of the database login.</extracomment>
+        <translation>логин</translation>
+    </message>
+    <message>
+        <source>„%1“ nėra rolės radiksa_pupil narys: rezultatų siųsti negali</source>
+        <extracomment>--check: %1 the database login, which may not deliver results.</extracomment>
+        <translation>«%1» не входит в роль radiksa_pupil: отправлять результаты не может</translation>
+    </message>
+    <message>
+        <source>„%1“, mokinio paties: testai pažymimi patikrintais</source>
+        <extracomment>--check: %1 the pupil&apos;s own database login; the server checks that each test is hers.</extracomment>
+        <translation>«%1», собственный логин ученика: тесты отмечаются как проверенные</translation>
+    </message>
+    <message>
+        <source>„%1“, bendras klasės: testai pažymimi nepatikrintais</source>
+        <extracomment>--check: %1 a shared lab login; its tests are marked as not verified.</extracomment>
+        <translation>«%1», общий логин класса: тесты отмечаются как непроверенные</translation>
+    </message>
+    <message>
+        <source>schemos versija</source>
+        <extracomment>--check: the name of the check of the database&apos;s schema version.</extracomment>
+        <translation>версия схемы</translation>
+    </message>
+    <message>
+        <source>teisė siųsti</source>
+        <extracomment>--check: the name of the dry run of a test&apos;s delivery, rolled back.</extracomment>
+        <translation>право отправлять</translation>
+    </message>
+    <message>
+        <source>bandomasis testas priimtas ir atšauktas</source>
+        <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
+        <translation>пробный тест принят и отменён</translation>
     </message>
 </context>
 <context>

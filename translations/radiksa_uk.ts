@@ -54,12 +54,6 @@ o jei tokios nėra – lietuvių</source>
 знає, а якщо такої немає — литовська</translation>
     </message>
     <message>
-        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
-kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
-        <translation>надіслати результати, що чекають, і вийти; код
-виходу 0, коли нічого не чекає, 1 — коли ще чекає</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>перелічити результати, що чекають, і останню помилку</translation>
     </message>
@@ -145,8 +139,28 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <translation>невідома мова «%1»; доступні мови: %2</translation>
     </message>
     <message>
-        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
-        <translation>параметри --send і --pending не можна використовувати разом</translation>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,
+3 – kai yra atidėtų testų</source>
+        <translation>надіслати результати, що чекають, і вийти; код
+виходу 0, коли нічого не чекає, 1 — коли тести ще
+чекають, 3 — коли є відкладені тести</translation>
+    </message>
+    <message>
+        <source>atidėtus testus grąžinti į siunčiamų aplanką</source>
+        <translation>повернути відкладені тести до теки вихідних</translation>
+    </message>
+    <message>
+        <source>patikrinti ryšį su duomenų baze, TLS, naudotoją,
+schemos versiją ir teisę siųsti; išeities kodas 0,
+tik jei testą dabar galima nusiųsti</source>
+        <translation>перевірити підключення до бази даних, TLS, логін,
+версію схеми і право надсилати; код виходу 0,
+лише якщо тест можна надіслати зараз</translation>
+    </message>
+    <message>
+        <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
+        <translation>параметри %1 і %2 не можна використовувати разом</translation>
     </message>
 </context>
 <context>
@@ -227,6 +241,11 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
         <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
         <translation>Друк недоступний: %1. Результати все одно можна зберегти у файл PDF або скопіювати.</translation>
+    </message>
+    <message>
+        <source>Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui.</source>
+        <extracomment>A message box as the window closes: a test&apos;s results could not be written on this computer&apos;s disk (it is full, say) nor sent to the school&apos;s database, and are lost.</extracomment>
+        <translation>Результати вашого тесту не вдалося ні зберегти на цьому комп’ютері, ні надіслати вчителеві, тому вчитель їх не отримає. Скажіть про це вчителеві.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +405,130 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
         <source>dar laukia: %1</source>
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>ще чекають: %1</translation>
+    </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; jie laikomi atmintyje ir bus siunčiami</source>
+        <extracomment>Standard error: %1 why the test&apos;s file could not be written.</extracomment>
+        <translation>не вдалося записати результати тесту до теки вихідних: %1; вони зберігаються в пам’яті й будуть надіслані</translation>
+    </message>
+    <message>
+        <source>Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected</source>
+        <extracomment>--pending: %1 the number of tests set aside, %2 their folder.</extracomment>
+        <translation>Відкладено тестів: %1 (%2); повернути: radiksa --retry-rejected</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <extracomment>--send and --pending: the outbox is empty.</extracomment>
+        <translation>Нічого не чекає.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <extracomment>--send: %1 tests wait, and no database is set.</extracomment>
+        <translation>базу даних не задано (ключ «database» або --database), а тестів, що чекають: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <extracomment>--pending: %1 the number of tests waiting, %2 their folder.</extracomment>
+        <translation>Тестів, що чекають: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <extracomment>--pending: a waiting file that cannot be read: %1 why.</extracomment>
+        <translation>не читається: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)</source>
+        <translation>%1  тест %2  %3  завершений, оцінка %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)</source>
+        <extracomment>--pending, a test left before its end: %4 the position reached, of 10.</extracomment>
+        <translation>%1  тест %2  %3  незавершений, %4 з 10  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <extracomment>--pending: %1 why the last try to send failed.</extracomment>
+        <translation>Остання помилка: %1</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>Базу даних не задано: ключ «database» або --database.</translation>
+    </message>
+    <message>
+        <source>Grąžinta į siunčiamų aplanką testų: %1</source>
+        <extracomment>--retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.</extracomment>
+        <translation>Повернуто до теки вихідних тестів: %1</translation>
+    </message>
+    <message>
+        <source>gerai</source>
+        <extracomment>--check: a check&apos;s verdict, at the start of its line.</extracomment>
+        <translation>гаразд</translation>
+    </message>
+    <message>
+        <source>pastaba</source>
+        <translation>зауваження</translation>
+    </message>
+    <message>
+        <source>klaida</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>prisijungimas</source>
+        <extracomment>--check: the name of the check of the connection to the school&apos;s database.</extracomment>
+        <translation>підключення</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database)</source>
+        <translation>базу даних не задано (ключ «database» або --database)</translation>
+    </message>
+    <message>
+        <source>pavyko</source>
+        <translation>встановлено</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>--check: the name of the check of the connection&apos;s encryption.</extracomment>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>nenaudojamas: ryšys nešifruotas</source>
+        <extracomment>--check: the connection is not encrypted; a local socket may need none.</extracomment>
+        <translation>не використовується: з’єднання не зашифроване</translation>
+    </message>
+    <message>
+        <source>naudotojas</source>
+        <extracomment>--check: the name of the check of the database login.</extracomment>
+        <translation>логін</translation>
+    </message>
+    <message>
+        <source>„%1“ nėra rolės radiksa_pupil narys: rezultatų siųsti negali</source>
+        <extracomment>--check: %1 the database login, which may not deliver results.</extracomment>
+        <translation>«%1» не входить до ролі radiksa_pupil: надсилати результати не може</translation>
+    </message>
+    <message>
+        <source>„%1“, mokinio paties: testai pažymimi patikrintais</source>
+        <extracomment>--check: %1 the pupil&apos;s own database login; the server checks that each test is hers.</extracomment>
+        <translation>«%1», власний логін учня: тести позначаються як перевірені</translation>
+    </message>
+    <message>
+        <source>„%1“, bendras klasės: testai pažymimi nepatikrintais</source>
+        <extracomment>--check: %1 a shared lab login; its tests are marked as not verified.</extracomment>
+        <translation>«%1», спільний логін класу: тести позначаються як неперевірені</translation>
+    </message>
+    <message>
+        <source>schemos versija</source>
+        <extracomment>--check: the name of the check of the database&apos;s schema version.</extracomment>
+        <translation>версія схеми</translation>
+    </message>
+    <message>
+        <source>teisė siųsti</source>
+        <extracomment>--check: the name of the dry run of a test&apos;s delivery, rolled back.</extracomment>
+        <translation>право надсилати</translation>
+    </message>
+    <message>
+        <source>bandomasis testas priimtas ir atšauktas</source>
+        <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
+        <translation>пробний тест прийнято і скасовано</translation>
     </message>
 </context>
 <context>

@@ -107,9 +107,19 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
         }
     }
     if (const delivery::Fault error = outbox.LastError()) text += "Paskutinė klaida: " + error.Text() + "\n";
-    if (!aside.empty()) {
-        text += "Atidėta, duomenų bazė atmetė: " + std::to_string(aside.size()) + " (" + outbox.RejectedPath() + ")\n";
-        for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason.Text() + "\n";
+    // A file nobody could read and a test the server refused are told apart: only the second
+    // was ever seen by a server.
+    for (const bool damaged : {false, true}) {
+        std::string lines;
+        int count = 0;
+        for (const delivery::SetAsideTest& a : aside) {
+            if ((a.reason.kind == delivery::FaultKind::kDamagedFile) != damaged) continue;
+            lines += "  " + a.id + "  " + a.reason.Text() + "\n";
+            ++count;
+        }
+        if (count == 0) continue;
+        text += std::string(damaged ? "Atidėta, failai sugadinti: " : "Atidėta, duomenų bazė atmetė: ") +
+                std::to_string(count) + " (" + outbox.RejectedPath() + ")\n" + lines;
     }
     if (!waiting.empty() && DatabaseSetting(options).empty())
         text += "Duomenų bazė nenustatyta: raktas „database“ arba --database.\n";

@@ -121,8 +121,8 @@ Fault Connection::RunPipeline(const std::vector<Statement>& statements, std::vec
     for (const Statement& statement : statements) {
         std::vector<const char*> values;
         for (const std::optional<std::string>& p : statement.parameters) values.push_back(p ? p->c_str() : nullptr);
-        if (!pq.PQsendQueryParams(conn_, statement.sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                  values.data(), nullptr, nullptr, 0))
+        if (!pq.PQsendQueryParams(conn_, statement.sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                  nullptr, nullptr, 0))
             return ConnectionFault();
     }
     if (!pq.PQpipelineSync(conn_)) return ConnectionFault();

@@ -29,7 +29,8 @@ constexpr std::array kKinds{
             RADIKSA_TEXT("delivery", "nepavyko prisijungti prie duomenų bazės: %1")},
     //: The school's database server did not answer within %1 seconds.
     KindRow{FaultKind::kTimedOut, "timed-out", RADIKSA_TEXT("delivery", "duomenų bazės serveris neatsakė per %1 s")},
-    KindRow{FaultKind::kCancelled, "cancelled", RADIKSA_TEXT("delivery", "siuntimas nutrauktas: programa baigia darbą")},
+    KindRow{FaultKind::kCancelled, "cancelled",
+            RADIKSA_TEXT("delivery", "siuntimas nutrauktas: programa baigia darbą")},
     KindRow{FaultKind::kSenderBusy, "sender-busy",
             RADIKSA_TEXT("delivery", "rezultatus siunčia kita šio naudotojo programa")},
     KindRow{FaultKind::kSchemaMissing, "schema-missing",

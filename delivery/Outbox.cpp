@@ -43,7 +43,8 @@ Fault FaultOfFile(const std::string& path) {
     }
     if (const FaultKind kind = KindNamed(lines.front()); kind != FaultKind::kNone) {
         Fault fault{kind};
-        for (std::size_t i = 1; i < lines.size(); ++i) fault.details.push_back(UnescapedValue(lines[i]).value_or(lines[i]));
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            fault.details.push_back(UnescapedValue(lines[i]).value_or(lines[i]));
         return fault;
     }
     // A reason of an earlier program, one sentence: the database's refusal or a damaged file.
@@ -86,8 +87,8 @@ Fault Outbox::Add(const OutboxEntry& entry, bool syncFolder) const {
     if (folder_.empty()) return {FaultKind::kNoFolder};
     if (const int error = records::MakeFolders(OutboxPath())) return FileFault(OutboxPath(), error);
     const std::string name = entry.id + std::string(kSuffix);
-    if (const int error = records::WriteWhole(OutboxPath(), name, OutboxText(entry),
-                                              syncFolder ? Sync::kFileAndFolder : Sync::kFile))
+    if (const int error =
+            records::WriteWhole(OutboxPath(), name, OutboxText(entry), syncFolder ? Sync::kFileAndFolder : Sync::kFile))
         return FileFault(OutboxPath() + "/" + name, error);
     return {};
 }
@@ -148,8 +149,8 @@ Fault Outbox::SetAside(const std::string& id, const Fault& reason) const {
 std::vector<SetAsideTest> Outbox::SetAsideTests() const {
     std::vector<SetAsideTest> tests;
     for (const std::string& id : IdsIn(RejectedPath(), kSuffix))
-        tests.push_back({id, RejectedPath() + "/" + id + std::string(kSuffix),
-                         FaultOfFile(RejectedPath() + "/" + id + ".reason")});
+        tests.push_back(
+            {id, RejectedPath() + "/" + id + std::string(kSuffix), FaultOfFile(RejectedPath() + "/" + id + ".reason")});
     return tests;
 }
 
@@ -187,8 +188,7 @@ void Outbox::TidyTemporaries(int seconds) const {
         const std::string final = name.substr(1, name.size() - 5);
         const records::WholeFile file = records::ReadWhole(path);
         FileProblem problem;
-        const std::optional<OutboxEntry> entry =
-            file.error == 0 ? ParseOutboxText(file.text, problem) : std::nullopt;
+        const std::optional<OutboxEntry> entry = file.error == 0 ? ParseOutboxText(file.text, problem) : std::nullopt;
         if (entry && final == entry->id + std::string(kSuffix))
             rename(path.c_str(), (OutboxPath() + "/" + final).c_str());
         else

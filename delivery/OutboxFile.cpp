@@ -28,7 +28,8 @@ std::vector<std::string_view> Split(std::string_view line, char separator) {
 std::optional<int> Version(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.size() > 9 || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || text.size() > 9 || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 

@@ -22,8 +22,7 @@ Statement SchemaVersionQuery() { return {"SELECT version FROM radiksa.schema_ver
 
 Fault SchemaFault(const Answer& answer, const Fault& answerFault) {
     if (answerFault) return answerFault;
-    if (answer.rows.size() != 1 || answer.rows[0].size() != 1 || !answer.rows[0][0])
-        return {FaultKind::kSchemaBroken};
+    if (answer.rows.size() != 1 || answer.rows[0].size() != 1 || !answer.rows[0][0]) return {FaultKind::kSchemaBroken};
     const std::string& text = *answer.rows[0][0];
     int version = 0;
     std::from_chars(text.data(), text.data() + text.size(), version);

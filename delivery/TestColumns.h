@@ -29,7 +29,7 @@ struct TestColumn {
     const char* column;  // its column in radiksa.tests
     int since;           // the outbox format that first has it
     std::string (*write)(const OutboxEntry&);
-    bool (*read)(std::string_view, OutboxEntry&);  // false: not a value of the column
+    bool (*read)(std::string_view, OutboxEntry&);            // false: not a value of the column
     std::optional<std::string> (*send)(const OutboxEntry&);  // none: NULL
 };
 

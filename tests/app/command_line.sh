@@ -118,6 +118,15 @@ run 0 --pending
 [[ "$out$err" != *topsecret* ]] || fail "a password was printed: $out $err"
 [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after a failed --send"
 
+# A file no Radiksa wrote is set aside as damaged, and --pending says so: no server refused it.
+damaged=5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f
+printf 'radiksa-outbox 0\nend\n' >"$XDG_STATE_HOME/radiksa/outbox/$damaged.test"
+run 1 --send --database "$closed"
+run 0 --pending
+[[ $out == *"Atidėta, failai sugadinti: 1"*"$damaged  sugadintas failas: "* && $out != *"atmetė"* ]] \
+    || fail "radiksa --pending does not tell a damaged file from a refused test: $out"
+[[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the readable test was set aside with the damaged one"
+
 # The school's file wins over the command line, and says so.
 mkdir -p "$work/school/radiksa"
 echo "database=$closed" >"$work/school/radiksa/radiksa.conf"

@@ -26,21 +26,21 @@ TEST_P(Classified, ByItsStateAlone) {
     EXPECT_EQ(delivery::Classify(GetParam().state, GetParam().broken), GetParam().kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Classified,
-    ::testing::Values(StateCase{"23514", false, FaultKind::kRefusedRow},  // a check constraint
-                      StateCase{"23505", false, FaultKind::kRefusedRow},  // a unique one
-                      StateCase{"22003", false, FaultKind::kRefusedRow},  // a number out of range
-                      StateCase{"22P02", false, FaultKind::kRefusedRow},  // not a value of the type
-                      StateCase{"42501", false, FaultKind::kRefused},     // no privilege
-                      StateCase{"25P02", false, FaultKind::kRefused},     // a transaction that failed
-                      StateCase{"57P01", false, FaultKind::kRefused},     // the server shuts down
-                      StateCase{"3F000", false, FaultKind::kSchemaMissing},
-                      StateCase{"42P01", false, FaultKind::kSchemaMissing},
-                      StateCase{"", true, FaultKind::kConnectionFailed},
-                      StateCase{"57P01", true, FaultKind::kConnectionFailed},
-                      StateCase{"23514", true, FaultKind::kConnectionFailed},
-                      StateCase{"2", false, FaultKind::kRefused}));
+INSTANTIATE_TEST_SUITE_P(Table, Classified,
+                         ::testing::Values(StateCase{"23514", false, FaultKind::kRefusedRow},  // a check constraint
+                                           StateCase{"23505", false, FaultKind::kRefusedRow},  // a unique one
+                                           StateCase{"22003", false, FaultKind::kRefusedRow},  // a number out of range
+                                           StateCase{"22P02", false,
+                                                     FaultKind::kRefusedRow},               // not a value of the type
+                                           StateCase{"42501", false, FaultKind::kRefused},  // no privilege
+                                           StateCase{"25P02", false, FaultKind::kRefused},  // a transaction that failed
+                                           StateCase{"57P01", false, FaultKind::kRefused},  // the server shuts down
+                                           StateCase{"3F000", false, FaultKind::kSchemaMissing},
+                                           StateCase{"42P01", false, FaultKind::kSchemaMissing},
+                                           StateCase{"", true, FaultKind::kConnectionFailed},
+                                           StateCase{"57P01", true, FaultKind::kConnectionFailed},
+                                           StateCase{"23514", true, FaultKind::kConnectionFailed},
+                                           StateCase{"2", false, FaultKind::kRefused}));
 
 // A reason file names its kind: every kind has a name of its own that reads back, and a sentence.
 TEST(FaultKinds, HaveANameThatReadsBackAndASentence) {

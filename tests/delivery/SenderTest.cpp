@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "app/ResultsDelivery.h"
 #include "delivery/Connection.h"
 #include "delivery/DeliverySupport.h"
 #include "delivery/Passwords.h"
@@ -274,6 +276,56 @@ TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
         EXPECT_NE(words.find("new row for relation \"tests\" violates check constraint"), std::string::npos) << words;
         EXPECT_NE(words.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << words;
     }
+}
+
+// A test that waited while the program was upgraded reaches the server: a file of each earlier
+// format, as its program wrote it.
+TEST_F(Delivery, ATestOfEveryEarlierFormatIsDelivered) {
+    const std::string fixtures = std::getenv("RADIKSA_FIXTURES") ? std::getenv("RADIKSA_FIXTURES") : "fixtures";
+    const std::string id = "5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f";
+    for (const char* file : {"outbox-1.test"}) {
+        database = server.CleanDatabase();
+        conninfo = server.PupilConninfo(database);
+        std::filesystem::create_directories(outbox.OutboxPath());
+        std::filesystem::copy_file(fixtures + "/" + file, outbox.OutboxPath() + "/" + id + ".test");
+        const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+        EXPECT_EQ(report.error, delivery::Fault{}) << file;
+        EXPECT_EQ(report.delivered, 1) << file;
+        EXPECT_EQ(report.setAside, 0) << file;
+        EXPECT_EQ(server.TestIds(database), std::vector<std::string>{id}) << file;
+        ExpectEveryProblemOnce();
+    }
+}
+
+// The server's words on a refused row repeat the row, and a pupil may have typed the
+// database's password into an answer: the reason kept and --pending's list hide it.
+TEST_F(Delivery, ARefusedRowsReasonNeverShowsAPasswordTypedIntoIt) {
+    delivery::OutboxEntry typed = SampleTest(3);
+    typed.test.problems[0].givenAnswer = "pupil-secret";
+    typed.test.problems[0].attempts = -1;  // breaks the problems' check: the row is refused
+    ASSERT_TRUE(Ok(outbox.Add(typed)));
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, delivery::Fault{});
+    ASSERT_EQ(report.setAside, 1);
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
+    ASSERT_EQ(aside.size(), 1u);
+    ASSERT_EQ(aside[0].reason.kind, FaultKind::kRefusedRow) << ::testing::PrintToString(aside[0].reason);
+    EXPECT_NE(aside[0].reason.Text().find("Failing row contains"), std::string::npos) << aside[0].reason.Text();
+    std::ifstream reasonFile(outbox.RejectedPath() + "/" + typed.id + ".reason");
+    const std::string kept((std::istreambuf_iterator<char>(reasonFile)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(kept.find("pupil-secret"), std::string::npos) << kept;
+
+    char* listed = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&listed, &size);
+    ASSERT_NE(out, nullptr);
+    app::ListWaiting({}, out, outbox.Folder());
+    std::fclose(out);
+    const std::string pending(listed, size);
+    std::free(listed);
+    EXPECT_NE(pending.find(typed.id), std::string::npos) << pending;
+    EXPECT_EQ(pending.find("pupil-secret"), std::string::npos) << pending;
 }
 
 TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {

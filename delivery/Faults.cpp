@@ -74,11 +74,11 @@ const KindRow& RowOf(FaultKind kind) {
 
 }  // namespace
 
-i18n::Message Fault::Message() const { return {i18n::kDelivery, RowOf(kind).sentence, details}; }
+i18n::Message FaultMessage(FaultKind kind, const std::vector<std::string>& details) {
+    return {i18n::kDelivery, RowOf(kind).sentence, details};
+}
 
-std::string Fault::Text() const { return Message().Lithuanian(); }
-
-Fault FileFault(const std::string& path, int error) { return {FaultKind::kFile, {path, std::strerror(error)}}; }
+Fault FileFault(const std::string& path, int error) { return {FaultKind::kFile, {path, std::strerror(error)}, error}; }
 
 FaultKind Classify(std::string_view sqlstate, bool connectionBroken) {
     if (connectionBroken) return FaultKind::kConnectionFailed;

@@ -2,16 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What went wrong in the delivery, as a value: a kind, which the backoff, the logging and the
-// tests decide on, and the details its sentence puts in (the server's or the system's own
-// words, a path, a number). Each kind has one sentence, marked for translation; a new kind is
-// one enumerator here and one case in Faults.cpp's table of sentences.
+// What went wrong in the delivery, as a value (records/Fault.h): a kind, which the backoff, the
+// logging and the tests decide on, and the details its sentence puts in (the server's or the
+// system's own words, a path, a number). Each kind has one sentence, marked for translation,
+// and a name its reason files keep: a new kind is one enumerator here and one row in Faults.cpp's
+// table.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "i18n/Message.h"
+#include "records/Fault.h"
 
 namespace delivery {
 
@@ -36,16 +38,10 @@ enum class FaultKind {
     kNewerFormat,       // tests of a later outbox format wait for a later program (the last kind)
 };
 
-struct Fault {
-    FaultKind kind = FaultKind::kNone;
-    std::vector<std::string> details{};
+// The kind's sentence, to translate (Fault::Message).
+i18n::Message FaultMessage(FaultKind kind, const std::vector<std::string>& details);
 
-    explicit operator bool() const { return kind != FaultKind::kNone; }
-    bool operator==(const Fault&) const = default;
-    // The kind's sentence with the details, to translate; and in Lithuanian.
-    i18n::Message Message() const;
-    std::string Text() const;
-};
+using Fault = records::Fault<FaultKind>;
 
 // A file step that failed with errno `error` on `path`.
 Fault FileFault(const std::string& path, int error);

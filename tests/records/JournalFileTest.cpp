@@ -59,7 +59,7 @@ constexpr const char* kFreshProgramVariable = "RADIKSA_RECORDS_APPEND";
 
 int AppendCode(const std::string& path, const std::vector<JournalRow>& rows) {
     const AppendResult result = AppendToJournal(path, rows);
-    return result.ok ? 0 : result.error;
+    return result ? result.errorNumber : 0;
 }
 
 // Started again with kFreshProgramVariable naming a journal, this test program
@@ -137,7 +137,7 @@ void PrintTo(const BadPlace& c, std::ostream* os) { *os << c.name; }
 // A journal that already holds the heading and one test.
 std::string JournalWithRows(const TempDir& dir) {
     const std::string path = dir / "zurnalas.csv";
-    EXPECT_TRUE(AppendToJournal(path, TestRows("before")).ok);
+    EXPECT_FALSE(AppendToJournal(path, TestRows("before")));
     return path;
 }
 
@@ -237,9 +237,9 @@ TEST_P(BadPlaces, FailWithTheCauseAndLeaveTheFileAsItWas) {
     switch (place.runner) {
         case Runner::InProcess: {
             const AppendResult result = AppendToJournal(path, TestRows("bad place"));
-            EXPECT_FALSE(result.ok);
-            EXPECT_EQ(result.reason, records::JournalErrorReason(place.error));
-            code = result.error;
+            EXPECT_TRUE(result);
+            EXPECT_EQ(result.Text(), records::JournalErrorReason(place.error));
+            code = result.errorNumber;
             break;
         }
         case Runner::Unprivileged: code = RunUnprivileged(path); break;
@@ -268,11 +268,11 @@ std::string Heading() { return records::CsvRecord(records::JournalHeadings()); }
 TEST(JournalFile, NewFileGetsTheHeadingThenTheRows) {
     TempDir dir;
     const auto rows = TestRows("2026-12-16T10:30:05+02:00", {"1\r\n0", "\"x\""});
-    ASSERT_TRUE(AppendToJournal(dir / "zurnalas.csv", rows).ok);
+    ASSERT_FALSE(AppendToJournal(dir / "zurnalas.csv", rows));
     EXPECT_EQ(ReadWhole(dir / "zurnalas.csv"), Heading() + records::JournalCsv(rows));
 
     WriteWhole(dir / "tuscias.csv", "");
-    ASSERT_TRUE(AppendToJournal(dir / "tuscias.csv", rows).ok);
+    ASSERT_FALSE(AppendToJournal(dir / "tuscias.csv", rows));
     EXPECT_EQ(ReadWhole(dir / "tuscias.csv"), Heading() + records::JournalCsv(rows));
 
     const mode_t mask = umask(0022);
@@ -285,10 +285,10 @@ TEST(JournalFile, NewFileGetsTheHeadingThenTheRows) {
 TEST(JournalFile, RowsAlreadyThereStayByteForByteAndNoSecondHeading) {
     TempDir dir;
     const std::string path = dir / "zurnalas.csv";
-    for (const char* time : {"a", "b", "c"}) ASSERT_TRUE(AppendToJournal(path, TestRows(time, {"\"1\r\n"})).ok);
+    for (const char* time : {"a", "b", "c"}) ASSERT_FALSE(AppendToJournal(path, TestRows(time, {"\"1\r\n"})));
     const std::string old = ReadWhole(path);
     const auto rows = TestRows("d", {"101"}, 3);
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
+    ASSERT_FALSE(AppendToJournal(path, rows));
     const std::string now = ReadWhole(path);
     EXPECT_EQ(now, old + records::JournalCsv(rows));
     const CsvText csv = ReadCsv(now);
@@ -314,13 +314,13 @@ TEST_P(TornTails, AreCutBeforeTheNewRows) {
     const std::string path = dir / "zurnalas.csv";
     std::string before;
     if (c.rowsBefore) {
-        ASSERT_TRUE(AppendToJournal(path, TestRows("before", {"\"1\r\n0\"", "a,b"})).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows("before", {"\"1\r\n0\"", "a,b"})));
         before = ReadWhole(path);
     }
     WriteWhole(path, before + c.tail);
 
     const auto rows = TestRows("after", {"1\r\n", "\""});
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
+    ASSERT_FALSE(AppendToJournal(path, rows));
     const std::string kept = c.cut ? before : before + c.tail;
     const std::string now = ReadWhole(path);
     EXPECT_EQ(now, (kept.empty() ? Heading() : kept) + records::JournalCsv(rows));
@@ -360,7 +360,7 @@ TEST(JournalFile, LinesEndingInLfAreNotCut) {
     const std::string edited = "Laikas,Mokinys\na,b\n\"c\nd\",e\n";
     WriteWhole(path, edited);
     const auto rows = TestRows("after");
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
+    ASSERT_FALSE(AppendToJournal(path, rows));
     EXPECT_EQ(ReadWhole(path), edited + records::JournalCsv(rows));
 }
 
@@ -565,7 +565,7 @@ TEST(JournalFile, KilledWhileAppendingLosesNoCompleteRow) {
     int number = 0;
     for (int round = 0; round < kRounds; ++round) {
         const std::string path = dir / ("zurnalas-" + std::to_string(round) + ".csv");
-        ASSERT_TRUE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))));
         const std::string before = ReadWhole(path);
         const int first = ++number;
         std::cout.flush();
@@ -586,7 +586,7 @@ TEST(JournalFile, KilledWhileAppendingLosesNoCompleteRow) {
         const CsvText killed = ReadCsv(afterKill);
         if (!killed.ok) ++torn;
 
-        ASSERT_TRUE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))));
         ++number;
         const std::string now = ReadWhole(path);
         ASSERT_EQ(now.compare(0, killed.completeEnd, afterKill, 0, killed.completeEnd), 0)

@@ -108,12 +108,14 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     std::vector<const OutboxEntry*> tests;
     bool newer = false;
     for (const WaitingTest& test : waiting) {
-        if (test.entry)
+        if (test.entry) {
             tests.push_back(&*test.entry);
-        else if (test.problem.newer)
+        } else if (test.problem.newer) {
             newer = true;
-        else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}}))
+        } else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}})) {
             ++report.setAside;
+            ++report.damaged;
+        }
     }
     if (tests.empty()) return finish(newer ? Fault{FaultKind::kNewerFormat} : Fault{});
 
@@ -148,9 +150,12 @@ std::vector<i18n::Message> SummaryParts(const Report& report) {
     else
         //: A try to send results failed: %1 why.
         part(RADIKSA_TEXT("delivery", "rezultatų nepavyko nusiųsti: %1"), report.error.Text());
-    if (report.setAside > 0)
-        //: Follows the line on a try to send results: %1 tests set aside, refused or damaged.
-        part(RADIKSA_TEXT("delivery", "atidėta atmestų testų: %1"), std::to_string(report.setAside));
+    if (report.setAside > report.damaged)
+        //: Follows the line on a try to send results: %1 tests the database refused, set aside.
+        part(RADIKSA_TEXT("delivery", "atidėta atmestų testų: %1"), std::to_string(report.setAside - report.damaged));
+    if (report.damaged > 0)
+        //: Follows the line on a try to send results: %1 files in the outbox that hold no test, set aside.
+        part(RADIKSA_TEXT("delivery", "atidėta sugadintų failų: %1"), std::to_string(report.damaged));
     if (report.waiting > 0)
         //: Follows the line on a try to send results: %1 tests that still wait.
         part(RADIKSA_TEXT("delivery", "dar laukia: %1"), std::to_string(report.waiting));

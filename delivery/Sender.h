@@ -49,6 +49,7 @@ struct Report {
     bool tried = false;  // whether there was anything to send (else no connection was made)
     int delivered = 0;   // tests the server now has from this pass
     int setAside = 0;    // tests set aside in this pass: refused, or damaged files
+    int damaged = 0;     // of those, the damaged files
     int waiting = 0;     // tests still waiting after the pass
     Fault error;         // why the pass failed, passwords masked; none when it did not
 };

@@ -368,13 +368,18 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>atidėta atmestų testų: %1</source>
-        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
-        <translation>tests set aside: %1</translation>
+        <extracomment>Follows the line on a try to send results: %1 tests the database refused, set aside.</extracomment>
+        <translation>refused tests set aside: %1</translation>
     </message>
     <message>
         <source>dar laukia: %1</source>
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>still waiting: %1</translation>
+    </message>
+    <message>
+        <source>atidėta sugadintų failų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 files in the outbox that hold no test, set aside.</extracomment>
+        <translation>damaged files set aside: %1</translation>
     </message>
 </context>
 <context>

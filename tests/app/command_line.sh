@@ -122,6 +122,7 @@ run 0 --pending
 damaged=5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f
 printf 'radiksa-outbox 0\nend\n' >"$XDG_STATE_HOME/radiksa/outbox/$damaged.test"
 run 1 --send --database "$closed"
+[[ $err == *"atidėta sugadintų failų: 1"* && $err != *"atmestų"* ]] || fail "radiksa --send on a damaged file: '$err'"
 run 0 --pending
 [[ $out == *"Atidėta, failai sugadinti: 1"*"$damaged  sugadintas failas: "* && $out != *"atmetė"* ]] \
     || fail "radiksa --pending does not tell a damaged file from a refused test: $out"

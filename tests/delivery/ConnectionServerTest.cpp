@@ -37,8 +37,8 @@ public:
 TEST_F(ConnectionToServer, GivesRowsWithNullsAndKeepsParametersApartFromTheText) {
     Answer answer;
     const std::string typed = "x'); DROP TABLE radiksa.tests; --";
-    ASSERT_TRUE(Ok(db.Run({"SELECT $1::text, $2::int + 1, NULL::text UNION ALL SELECT 'b', 7, 'c'", {typed, "41"}},
-                          answer)));
+    ASSERT_TRUE(
+        Ok(db.Run({"SELECT $1::text, $2::int + 1, NULL::text UNION ALL SELECT 'b', 7, 'c'", {typed, "41"}}, answer)));
     ASSERT_TRUE(answer.ok) << answer.message;
     using Row = std::vector<std::optional<std::string>>;
     EXPECT_EQ(answer.rows, (std::vector<Row>{{typed, "42", std::nullopt}, {"b", "7", "c"}}));

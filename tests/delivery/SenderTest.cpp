@@ -338,6 +338,7 @@ TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
     const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
     EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.setAside, 1);
+    EXPECT_EQ(report.damaged, 1);
     EXPECT_EQ(server.TestIds(database), good);
     ASSERT_EQ(outbox.SetAsideTests().size(), 1u);
     EXPECT_EQ(outbox.SetAsideTests()[0].reason, (delivery::Fault{FaultKind::kDamagedFile, {"failas nebaigtas"}}));

@@ -22,6 +22,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds(""), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("12"), 12);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("1"), 1);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("0"), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("-3"), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("x"), 5);
+}
+
 TEST(ConnectDeadline, IsTheTimeoutForEachHostAndNeverOverflows) {
     EXPECT_EQ(delivery::ConnectDeadlineSeconds(5, 1), 5);
     EXPECT_EQ(delivery::ConnectDeadlineSeconds(5, 3), 15);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -16,8 +15,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-    const char* folder = std::getenv("RADIKSA_FIXTURES");
-    std::ifstream in(std::string(folder ? folder : "fixtures") + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(RADIKSA_FIXTURES) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

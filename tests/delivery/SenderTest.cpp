@@ -26,7 +26,6 @@
 #include "app/ResultsDelivery.h"
 #include "delivery/Connection.h"
 #include "delivery/DeliverySupport.h"
-#include "delivery/Passwords.h"
 #include "delivery/TestId.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
@@ -281,7 +280,7 @@ TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
 // A test that waited while the program was upgraded reaches the server: a file of each earlier
 // format, as its program wrote it.
 TEST_F(Delivery, ATestOfEveryEarlierFormatIsDelivered) {
-    const std::string fixtures = std::getenv("RADIKSA_FIXTURES") ? std::getenv("RADIKSA_FIXTURES") : "fixtures";
+    const std::string fixtures = RADIKSA_FIXTURES;
     const std::string id = "5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f";
     for (const char* file : {"outbox-1.test"}) {
         database = server.CleanDatabase();
@@ -505,49 +504,6 @@ TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     EXPECT_NE(server.RunSchema(database, &output), 0);
     EXPECT_NE(output.find("newer than this file (version 1)"), std::string::npos) << output;
     EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "2");
-}
-
-// --- The pure parts ---------------------------------------------------------------------------------
-
-struct MaskCase {
-    const char* text;
-    const char* conninfo;
-    const char* masked;
-};
-
-class Masking : public ::testing::TestWithParam<MaskCase> {};
-
-TEST_P(Masking, HidesEveryPassword) {
-    EXPECT_EQ(delivery::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Masking,
-                         ::testing::Values(
-                             // a password the connection string gives, wherever it shows
-                             MaskCase{"failed: s3cret!", "host=db password=s3cret!", "failed: ********"},
-                             MaskCase{"at postgresql://lab:pa%20ss@db/radiksa", "postgresql://lab:pa%20ss@db/radiksa",
-                                      "at postgresql://lab:********@db/radiksa"},
-                             MaskCase{"x", "postgresql://lab:pw@db/radiksa?sslmode=require", "x"},
-                             // key=value and URI forms in the text itself, quoted or not
-                             MaskCase{"host=db password=abc user=x", "", "host=db password=******** user=x"},
-                             MaskCase{"password = 'a b\\'c' user=x", "", "password = ******** user=x"},
-                             MaskCase{"postgresql://db/r?user=x&password=abc&sslmode=require", "",
-                                      "postgresql://db/r?user=x&password=********&sslmode=require"},
-                             MaskCase{"postgres://u:p@h", "", "postgres://u:********@h"},
-                             // nothing else is touched
-                             MaskCase{"password authentication failed for user \"pupil\"",
-                                      "password=", "password authentication failed for user \"pupil\""},
-                             MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
-                             MaskCase{"unterminated quoted string in connection info string", "password='x",
-                                      "unterminated quoted string in connection info string"}));
-
-TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds(""), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("12"), 12);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("1"), 1);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("0"), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("-3"), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("x"), 5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // and a name its reason files keep: a new kind is one enumerator here and one row in Faults.cpp's
 // table.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ enum class FaultKind {
     kNoFolder,          // no home folder for the outbox
     kFile,              // a file step failed; details: the path, the system's words
     kNotRemoved,        // the tests were delivered but their files stay; details: the file fault
-    kDamagedFile,       // a file in the outbox is no test; details: what is wrong with it
+    kDamagedFile,       // a file in the outbox is no test; details: why, a sentence and its details
     kNewerFormat,       // tests of a later outbox format wait for a later program (the last kind)
 };
 
@@ -42,6 +43,12 @@ enum class FaultKind {
 i18n::Message FaultMessage(FaultKind kind, const std::vector<std::string>& details);
 
 using Fault = records::Fault<FaultKind>;
+
+// The fault's sentence in a run's language: `translate` gives a marked sentence translated and
+// filled in (Message::Lithuanian gives the source language's). A damaged file's reason, whose
+// details are a sentence of the outbox's with its own details, is translated too.
+using Translate = std::function<std::string(const i18n::Message&)>;
+std::string FaultText(const Fault& fault, const Translate& translate);
 
 // A file step that failed with errno `error` on `path`.
 Fault FileFault(const std::string& path, int error);

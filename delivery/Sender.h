@@ -25,7 +25,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "delivery/Faults.h"
 #include "delivery/Outbox.h"
@@ -59,11 +58,10 @@ struct Report {
 // outbox's last error; a pass without one clears it.
 Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options = {});
 
-// What a report means, for standard error and --send, as the sentences of one line: what was
-// delivered or why nothing was (the fault's sentence as its argument), what was set aside and
-// what still waits. None when nothing was tried.
-std::vector<i18n::Message> SummaryParts(const Report& report);
-// The line in Lithuanian: the parts joined by "; ".
+// One line on what a report means, for standard error and --send: what was delivered or why
+// nothing was, what was set aside and what still waits; "" when nothing was tried. In the run's
+// language (Faults.h's Translate), or in Lithuanian.
+std::string Summary(const Report& report, const Translate& translate);
 std::string Summary(const Report& report);
 
 }  // namespace delivery

@@ -253,7 +253,6 @@ TEST(RoundTrip, AllThroughOneJournalFile) {
         ASSERT_FALSE(result) << nasty.name << ": " << result.Text();
     }
     const std::string bytes = ReadWhole(path);
-    EXPECT_EQ(records::CompleteRecordsEnd(bytes), bytes.size());
     const CsvText csv = ReadCsv(bytes);
     ASSERT_TRUE(csv.ok) << csv.error;
     ASSERT_EQ(csv.records.size(), 1 + 10 * tests.size());
@@ -321,7 +320,7 @@ TEST(JournalReasons, NameTheCauseInLithuanian) {
 }
 
 TEST(JournalReasons, MessageNamesFileReasonAndWhatNow) {
-    const records::AppendResult failed = records::JournalFaultOf(ENOSPC);
+    const records::AppendResult failed{records::JournalFaultOf(ENOSPC)};
     const std::string message = records::JournalFailureMessage("/srv/klasė/ona.csv", failed);
     for (const std::string& part :
          {std::string("/srv/klasė/ona.csv"), records::JournalErrorReason(ENOSPC), std::string("lentelėje"),

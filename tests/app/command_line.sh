@@ -187,6 +187,7 @@ run 0 --pending
 [[ $out == *"Atidėta, failai sugadinti: 1"*"$damaged  sugadintas failas: "* && $out != *"atmetė"* ]] \
     || fail "radiksa --pending does not tell a damaged file from a refused test: $out"
 [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the readable test was set aside with the damaged one"
+rm -f "$XDG_STATE_HOME/radiksa/rejected/$damaged".*
 
 # The school's file wins over the command line, and says so.
 mkdir -p "$work/school/radiksa"

@@ -3,13 +3,11 @@
 
 #include "app/Configuration.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "records/FileWrites.h"
 
 namespace app {
 
@@ -48,29 +46,13 @@ std::string AbsoluteOrEmpty(const char* folder) {
 // The file's keys; a file that exists but cannot be read adds a line to `problems`.
 std::map<std::string, std::string> ReadFile(const std::string& path, std::string& problems) {
     if (path.empty()) return {};
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(errno) + "\n";
+    const records::WholeFile file = records::ReadWhole(path);
+    if (file.error == ENOENT || file.error == ENOTDIR) return {};
+    if (file.error != 0) {
+        problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(file.error) + "\n";
         return {};
     }
-    std::string text;
-    struct stat info {};
-    int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EISDIR;
-    char buffer[4096];
-    while (error == 0) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    if (error != 0) {
-        problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(error) + "\n";
-        return {};
-    }
-    return ReadIni(text);
+    return ReadIni(file.text);
 }
 
 }  // namespace

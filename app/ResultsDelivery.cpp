@@ -97,7 +97,26 @@ std::string SetAsideList(const delivery::Outbox& outbox, const TerminalText& sho
         shown(Said(RADIKSA_TEXT("delivery", "Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected"),
                    {std::to_string(aside.size()), outbox.RejectedPath()})) +
         "\n";
-    for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + shown(a.reason.Message()) + "\n";
+    // A file nobody could read and a test the server refused are told apart: only the second
+    // was ever seen by a server.
+    for (const bool damaged : {false, true}) {
+        std::string lines;
+        int count = 0;
+        for (const delivery::SetAsideTest& a : aside) {
+            if ((a.reason.kind == delivery::FaultKind::kDamagedFile) != damaged) continue;
+            lines += "  " + a.id + "  " + delivery::FaultText(a.reason, shown) + "\n";
+            ++count;
+        }
+        if (count == 0) continue;
+        text += shown(damaged ? Said(
+                                    //: --pending and --send: %1 files set aside that hold no test.
+                                    RADIKSA_TEXT("delivery", "Atidėta, failai sugadinti: %1"), {std::to_string(count)})
+                              : Said(
+                                    //: --pending and --send: %1 tests the school's database refused.
+                                    RADIKSA_TEXT("delivery", "Atidėta, duomenų bazė atmetė: %1"),
+                                    {std::to_string(count)})) +
+                "\n" + lines;
+    }
     return text;
 }
 
@@ -134,13 +153,7 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
     } else if (const delivery::Report report = delivery::DeliverWaiting(outbox, database); !report.tried) {
         std::fputs((shown(nothing) + "\n").c_str(), out);
     } else {
-        std::string line;
-        const std::vector<i18n::Message> parts = delivery::SummaryParts(report);
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            i18n::Message part = parts[i];
-            if (i == 0 && report.error) part.arguments = {shown(report.error.Message())};
-            line += (line.empty() ? "" : "; ") + shown(part);
-        }
+        const std::string line = delivery::Summary(report, shown);
         if (!report.error)
             std::fputs((line + "\n").c_str(), out);
         else
@@ -192,7 +205,8 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
     }
     if (const delivery::Fault error = outbox.LastError())
         //: --pending: %1 why the last try to send failed.
-        text += shown(Said(RADIKSA_TEXT("delivery", "Paskutinė klaida: %1"), {shown(error.Message())})) + "\n";
+        text +=
+            shown(Said(RADIKSA_TEXT("delivery", "Paskutinė klaida: %1"), {delivery::FaultText(error, shown)})) + "\n";
     text += SetAsideList(outbox, shown);
     if (!waiting.empty() && DatabaseSetting(options).empty())
         text += shown(Said(RADIKSA_TEXT("delivery", "Duomenų bazė nenustatyta: raktas „database“ arba --database."))) +

@@ -398,7 +398,7 @@ tik jei testą dabar galima nusiųsti</source>
     </message>
     <message>
         <source>atidėta atmestų testų: %1</source>
-        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
+        <extracomment>Follows the line on a try to send results: %1 tests the database refused, set aside.</extracomment>
         <translation>отложено тестов: %1</translation>
     </message>
     <message>
@@ -529,6 +529,21 @@ tik jei testą dabar galima nusiųsti</source>
         <source>bandomasis testas priimtas ir atšauktas</source>
         <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
         <translation>пробный тест принят и отменён</translation>
+    </message>
+    <message>
+        <source>Atidėta, failai sugadinti: %1</source>
+        <extracomment>--pending and --send: %1 files set aside that hold no test.</extracomment>
+        <translation>Отложено, повреждённые файлы: %1</translation>
+    </message>
+    <message>
+        <source>Atidėta, duomenų bazė atmetė: %1</source>
+        <extracomment>--pending and --send: %1 tests the school&apos;s database refused.</extracomment>
+        <translation>Отложено, отвергнуто базой данных: %1</translation>
+    </message>
+    <message>
+        <source>atidėta sugadintų failų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 files in the outbox that hold no test, set aside.</extracomment>
+        <translation>отложено повреждённых файлов: %1</translation>
     </message>
 </context>
 <context>

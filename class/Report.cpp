@@ -239,6 +239,8 @@ Table OverviewTable(const std::vector<PupilSummary>& pupils) {
         Text(RADIKSA_TEXT("class", "Mokinys")),
         //: A column of the class's table: the pupil's login.
         Text(RADIKSA_TEXT("class", "Prisijungimas")),
+        //: A column of the class's table: the mark of a pupil who needs help.
+        Text(RADIKSA_TEXT("class", "Reikia pagalbos")),
     };
     // clang-format on
     for (int k = 1; k <= kTestKinds; ++k)
@@ -256,11 +258,11 @@ Table OverviewTable(const std::vector<PupilSummary>& pupils) {
     table.headings.push_back(Text(RADIKSA_TEXT("class", "Kartojimai")));
     //: A column of the class's table: when the pupil's last test ended.
     table.headings.push_back(Text(RADIKSA_TEXT("class", "Paskutinį kartą")));
-    //: A column of the class's table: the mark of a pupil who needs help.
-    table.headings.push_back(Text(RADIKSA_TEXT("class", "Reikia pagalbos")));
 
     for (const PupilSummary& pupil : pupils) {
-        std::vector<Cell> row{DataCell(pupil.name), DataCell(pupil.login)};
+        std::vector<Cell> row{DataCell(pupil.name), DataCell(pupil.login),
+                              //: The mark of a pupil who needs help, in the class's table.
+                              pupil.needsHelp ? TextCell(kContext, RADIKSA_TEXT("class", "Taip")) : DataCell("")};
         for (int k = 0; k < kTestKinds; ++k) row.push_back(NumberCell(pupil.finished[k]));
         for (int k = 0; k < kTestKinds; ++k)
             row.push_back(NumberCell(pupil.lastGrade[k] ? std::optional<double>(*pupil.lastGrade[k]) : std::nullopt));
@@ -268,8 +270,6 @@ Table OverviewTable(const std::vector<PupilSummary>& pupils) {
         row.push_back(NumberCell(pupil.abandoned));
         row.push_back(NumberCell(pupil.repetitions));
         row.push_back(DataCell(pupil.lastActivity ? TimeCell(pupil.lastActivity) : std::string()));
-        //: The mark of a pupil who needs help, in the class's table.
-        row.push_back(pupil.needsHelp ? TextCell(kContext, RADIKSA_TEXT("class", "Taip")) : DataCell(""));
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -102,7 +102,8 @@ struct ShownTest {
 };
 ShownTest ShowTest(const TestRow& test);
 
-// The tables beside the charts.
+// The tables beside the charts. The class's table marks a pupil who needs help in its third
+// column, where it is seen without scrolling.
 Table OverviewTable(const std::vector<PupilSummary>& pupils);
 Table HardProblemsTable(const std::vector<HardProblem>& problems);
 Table MistakesTable(const Mistakes& mistakes);

@@ -80,12 +80,12 @@ TEST(Summaries, CountsMeansLastGradesAndActivity) {
     ASSERT_EQ(table.rows.size(), 2u);
     ASSERT_EQ(table.rows[0].size(), table.headings.size());
     EXPECT_EQ(classview::LithuanianText(table.rows[0][0]), "Ona Onaitytė");
-    EXPECT_EQ(classview::LithuanianText(table.rows[0][8]), "6,5");   // mean of test 1
-    EXPECT_EQ(classview::LithuanianText(table.rows[0][9]), "");      // no test 2 finished
-    EXPECT_EQ(classview::LithuanianText(table.rows[0].back()), "");  // grade 5 is enough
-    EXPECT_EQ(classview::LithuanianText(
-                  classview::OverviewTable(classview::Summaries({PupilTest("x", 1, 4, 1)})).rows[0].back()),
-              "Taip");
+    EXPECT_EQ(classview::LithuanianText(table.rows[0][9]), "6,5");  // mean of test 1
+    EXPECT_EQ(classview::LithuanianText(table.rows[0][10]), "");    // no test 2 finished
+    EXPECT_EQ(classview::LithuanianText(table.rows[0][2]), "");     // grade 5 is enough
+    EXPECT_EQ(
+        classview::LithuanianText(classview::OverviewTable(classview::Summaries({PupilTest("x", 1, 4, 1)})).rows[0][2]),
+        "Taip");
 }
 
 TEST(HardProblems, FirstAnswersWrongAndRepetitionsPerPosition) {

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classwindow/Dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace classwindow {
+
+QStringList ModalDialogs::JournalFiles(QWidget* parent) {
+    return QFileDialog::getOpenFileNames(parent, QObject::tr("Atidaryti žurnalus"), QString(),
+                                         QObject::tr("CSV žurnalai (*.csv);;Visi failai (*)"));
+}
+
+std::optional<QString> ModalDialogs::SaveFileName(QWidget* parent, const QString& suggested, const QString& filter) {
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+bool ModalDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> ModalDialogs::Line(QWidget* parent, const QString& title, const QString& label) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> ModalDialogs::Text(QWidget* parent, const QString& title, const QString& label) {
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(parent, title, label, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+void ModalDialogs::Tell(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, QObject::tr("Radiksa: klasės rezultatai"), text);
+}
+
+}  // namespace classwindow

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The teacher's window asks for files, a printer, a text and a name through this seam, so that
+// tests answer instead of blocking on a modal dialog.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace classwindow {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Journals to open; empty when cancelled.
+    virtual QStringList JournalFiles(QWidget* parent) = 0;
+    // A file to save in, from `suggested`, of the kind `filter` names; nothing when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filter) = 0;
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A line or a longer text the teacher types; nothing when cancelled.
+    virtual std::optional<QString> Line(QWidget* parent, const QString& title, const QString& label) = 0;
+    virtual std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) = 0;
+    // A message the teacher must see (a file that could not be written).
+    virtual void Tell(QWidget* parent, const QString& text) = 0;
+};
+
+// The real, modal dialogs.
+class ModalDialogs final : public Dialogs {
+public:
+    QStringList JournalFiles(QWidget* parent) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filter) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QString> Line(QWidget* parent, const QString& title, const QString& label) override;
+    std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) override;
+    void Tell(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace classwindow

@@ -159,7 +159,8 @@ const std::array<KindRule, kMistakeKinds> kRules{{
      AddedNotMultiplied},
     {{MistakeKind::kDigitNotInBase,
       RADIKSA_TEXT("class", "Skaitmuo, kurio sistemoje nėra"),
-      RADIKSA_TEXT("class", "Atsakyme yra ženklas, kuris nėra tos sistemos skaitmuo (pvz., 2 dvejetainėje).")},
+      RADIKSA_TEXT("class", "Atsakyme yra ženklas, kuris nėra tos sistemos skaitmuo (pvz., 2 dvejetainėje, "
+                                  "mažoji raidė, kuri dar ir neteisinga, ar tarpas).")},
      DigitNotInBase},
     {{MistakeKind::kLeadingDigit,
       RADIKSA_TEXT("class", "Pirmasis skaitmuo ar nulis"),

@@ -94,10 +94,6 @@
         <translation>A digit the base does not have</translation>
     </message>
     <message>
-        <source>Atsakyme yra ženklas, kuris nėra tos sistemos skaitmuo (pvz., 2 dvejetainėje).</source>
-        <translation>The answer holds a character that is no digit of the base (such as 2 in binary).</translation>
-    </message>
-    <message>
         <source>Pirmasis skaitmuo ar nulis</source>
         <translation>Leading digit or zero</translation>
     </message>
@@ -293,6 +289,10 @@
     <message>
         <source>nutrauktas</source>
         <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>Atsakyme yra ženklas, kuris nėra tos sistemos skaitmuo (pvz., 2 dvejetainėje, mažoji raidė, kuri dar ir neteisinga, ar tarpas).</source>
+        <translation>The answer holds a character that is no digit of the base (such as 2 in binary, a lowercase letter that is wrong too, or a blank).</translation>
     </message>
 </context>
 <context>

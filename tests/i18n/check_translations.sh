@@ -8,7 +8,7 @@
 #
 #   check_translations.sh LUPDATE LRELEASE PROJECT GENERATOR "OPTIONS" TS...
 #
-# PROJECT is the lupdate project CMake writes for the window (window_project.cmake), GENERATOR
+# PROJECT is the lupdate project CMake writes for the translations (translations_project.cmake), GENERATOR
 # Qt's script that turns it into lupdate's JSON, OPTIONS lupdate's options.
 set -euo pipefail
 lupdate=$1 lrelease=$2 project=$3 generator=$4 options=$5

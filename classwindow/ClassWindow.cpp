@@ -12,7 +12,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -321,8 +325,14 @@ void ClassWindow::SetTests(std::vector<classview::TestRow> tests) {
 }
 
 void ClassWindow::OpenJournals(const QStringList& files) {
+    journals_ = files;
+    WatchJournals();
+    ReadJournals();
+}
+
+void ClassWindow::ReadJournals() {
     std::vector<std::string> paths;
-    for (const QString& file : files) paths.push_back(file.toStdString());
+    for (const QString& file : journals_) paths.push_back(file.toStdString());
     classview::JournalRead read = classview::ReadJournals(paths);
     views_.messages->clear();
     for (const auto& unreadable : read.unreadable) views_.messages->addItem(window::Translated(unreadable));
@@ -332,9 +342,35 @@ void ClassWindow::OpenJournals(const QStringList& files) {
         views_.messages->addItem(window::Translated(message));
     }
     //: After journals were read: %1 rows, %2 tests, %3 files.
-    views_.messages->addItem(
-        tr("Perskaityta eilučių: %1, testų: %2, failų: %3.").arg(read.rows).arg(read.tests.size()).arg(files.size()));
+    views_.messages->addItem(tr("Perskaityta eilučių: %1, testų: %2, failų: %3.")
+                                 .arg(read.rows)
+                                 .arg(read.tests.size())
+                                 .arg(journals_.size()));
     SetTests(std::move(read.tests));
+}
+
+// The journals and their folders: a pupil's program appends to a file (or makes it), and the
+// window reads them again once the writes have settled.
+void ClassWindow::WatchJournals() {
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        reread_ = new QTimer(this);
+        reread_->setSingleShot(true);
+        reread_->setInterval(300);
+        connect(reread_, &QTimer::timeout, this, [this] {
+            ReadJournals();
+            WatchJournals();  // a file replaced or made anew is watched again
+        });
+        connect(watcher_, &QFileSystemWatcher::fileChanged, reread_, qOverload<>(&QTimer::start));
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, reread_, qOverload<>(&QTimer::start));
+    }
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    for (const QString& file : journals_) {
+        const QFileInfo info(file);
+        if (info.exists()) watcher_->addPath(info.absoluteFilePath());
+        if (info.absoluteDir().exists()) watcher_->addPath(info.absolutePath());
+    }
 }
 
 void ClassWindow::SetClassesFile(const std::string& path) {

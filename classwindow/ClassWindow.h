@@ -18,6 +18,8 @@
 #include "class/TestRows.h"
 
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QDateEdit;
 class QDateTimeEdit;
 class QLabel;
@@ -60,6 +62,7 @@ public:
     // The tests to show (from journals or the school's database), replacing those shown.
     void SetTests(std::vector<classview::TestRow> tests);
     // Reads journals and shows their tests; every skipped line is listed with its file and line.
+    // A journal that grows (a pupil finishes a test) is read again, and so is one that appears.
     void OpenJournals(const QStringList& files);
     // Where the classes are kept, and the clock the periods are measured by (tests fix both).
     void SetClassesFile(const std::string& path);
@@ -94,6 +97,8 @@ private:
     void BuildPages();
     void Refresh();
     void RefreshPupil();
+    void ReadJournals();
+    void WatchJournals();
     void ListClasses();
     void AddClass(const QString& name, const std::set<std::string>& logins);
     classview::Filter CurrentFilter() const;
@@ -108,6 +113,9 @@ private:
     std::vector<const classview::TestRow*> pupilTests_;
     classview::Classes classes_;
     std::string classesFile_;
+    QStringList journals_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reread_ = nullptr;
 
     QComboBox* period_ = nullptr;
     QDateTimeEdit* lessonStart_ = nullptr;

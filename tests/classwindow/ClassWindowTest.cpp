@@ -18,6 +18,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -405,6 +406,29 @@ TEST_P(ClassWindowTest, ExportAndReportOnPaper) {
     dialogs.saveAs = folder.filePath("no/such/folder/x.pdf");
     window->SaveReportPdf();
     EXPECT_EQ(dialogs.told.size(), 1);
+}
+
+// Waits up to `seconds` for `done`, the events running meanwhile: a bound, not a measure.
+template <typename Done>
+bool WaitFor(Done done, int seconds = 10) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < seconds * 1000) QTest::qWait(20);
+    return done();
+}
+
+// A pupil's program appends to the journal, and makes one that was not there yet: the open view
+// reads them again.
+TEST_P(ClassWindowTest, AJournalThatGrowsOrAppearsIsReadAgain) {
+    const QString later = folder.filePath("5b.csv");
+    window->OpenJournals({QString::fromStdString(journal), later});
+    ASSERT_EQ(window->views().overview->rowCount(), 30);
+    auto another = testing_support::MakeClass(31, 1, 4, 1797100000);
+    const auto& test = another.tests.back();  // the 31st pupil's
+    ASSERT_TRUE(records::AppendToJournal(journal, records::JournalRows(test.record, "naujokas")).ok);
+    EXPECT_TRUE(WaitFor([&] { return window->views().overview->rowCount() == 31; }));
+    ASSERT_TRUE(records::AppendToJournal(later.toStdString(), records::JournalRows(test.record, "antras")).ok);
+    EXPECT_TRUE(WaitFor([&] { return window->views().overview->rowCount() == 32; }));
 }
 
 // Every page, filter and menu is reached from the keyboard, each by a letter of its own.

@@ -6,15 +6,16 @@
 #include <ctime>
 
 #include "app/JournalSetting.h"
+#include "delivery/Outbox.h"
+#include "delivery/TestId.h"
 #include "records/DateTime.h"
-#include "records/Outbox.h"
 
 namespace app {
 
 namespace {
 
 std::string FolderOr(const std::string& folder) {
-    return folder.empty() ? records::OutboxFolderOfEnvironment() : folder;
+    return folder.empty() ? delivery::OutboxFolderOfEnvironment() : folder;
 }
 
 void Say(std::FILE* to, const std::string& line) {
@@ -24,7 +25,7 @@ void Say(std::FILE* to, const std::string& line) {
 
 }  // namespace
 
-ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, sender::Options senderOptions)
+ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, delivery::Options senderOptions)
     : options_(std::move(options)), folder_(FolderOr(outboxFolder)), senderOptions_(std::move(senderOptions)) {}
 
 ResultsDelivery::~ResultsDelivery() = default;
@@ -33,20 +34,20 @@ std::string ResultsDelivery::Database() const { return DatabaseSetting(options_)
 
 void ResultsDelivery::StartCourier() {
     if (courier_) return;
-    sender::Courier::Settings settings;
+    delivery::Courier::Settings settings;
     settings.outboxFolder = folder_;
     settings.conninfo = [options = options_] { return DatabaseSetting(options); };
-    settings.log = [](const std::string& line) { Say(stderr, line); };
+    settings.log = [](const delivery::Report& report) { Say(stderr, delivery::Summary(report)); };
     settings.options = senderOptions_;
-    courier_ = std::make_unique<sender::Courier>(std::move(settings));
+    courier_ = std::make_unique<delivery::Courier>(std::move(settings));
 }
 
 void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     if (Database().empty()) return;
-    const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
+    const delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
     // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
-    if (const records::OutboxResult written = records::Outbox(folder_).Add(entry, false); !written.ok)
-        Say(stderr, "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: " + written.reason);
+    if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false))
+        Say(stderr, "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: " + written.Text());
     StartCourier();
     courier_->Kick();
 }
@@ -58,7 +59,7 @@ void ResultsDelivery::Start() {
 }
 
 int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder) {
-    const records::Outbox outbox(FolderOr(outboxFolder));
+    const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::string database = DatabaseSetting(options);
     if (database.empty()) {
         const std::size_t waiting = outbox.Waiting().size();
@@ -70,31 +71,31 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
             "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: " + std::to_string(waiting));
         return 1;
     }
-    const sender::Report report = sender::DeliverWaiting(outbox, database);
+    const delivery::Report report = delivery::DeliverWaiting(outbox, database);
     if (!report.tried) {
         std::fputs("Nieko nelaukia.\n", out);
         return 0;
     }
-    if (report.error.empty())
-        std::fputs((sender::Summary(report) + "\n").c_str(), out);
+    if (!report.error)
+        std::fputs((delivery::Summary(report) + "\n").c_str(), out);
     else
-        Say(err, sender::Summary(report));
+        Say(err, delivery::Summary(report));
     return report.waiting == 0 ? 0 : 1;
 }
 
 int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder) {
-    const records::Outbox outbox(FolderOr(outboxFolder));
-    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
-    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    const delivery::Outbox outbox(FolderOr(outboxFolder));
+    const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     std::string text;
     if (waiting.empty()) {
         text += "Nieko nelaukia.\n";
     } else {
         text += "Laukia testų: " + std::to_string(waiting.size()) + " (" + outbox.OutboxPath() + ")\n";
-        for (const records::WaitingTest& w : waiting) {
+        for (const delivery::WaitingTest& w : waiting) {
             text += "  " + w.id + "  ";
             if (!w.entry) {
-                text += "neperskaitomas: " + w.problem + "\n";
+                text += "neperskaitomas: " + w.problem.why.Lithuanian() + "\n";
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
@@ -105,10 +106,10 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
                     "  " + w.entry->who.login + " (" + w.entry->who.fullName + ")\n";
         }
     }
-    if (const std::string error = outbox.LastError(); !error.empty()) text += "Paskutinė klaida: " + error + "\n";
+    if (const delivery::Fault error = outbox.LastError()) text += "Paskutinė klaida: " + error.Text() + "\n";
     if (!aside.empty()) {
         text += "Atidėta, duomenų bazė atmetė: " + std::to_string(aside.size()) + " (" + outbox.RejectedPath() + ")\n";
-        for (const records::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason + "\n";
+        for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason.Text() + "\n";
     }
     if (!waiting.empty() && DatabaseSetting(options).empty())
         text += "Duomenų bazė nenustatyta: raktas „database“ arba --database.\n";

@@ -8,7 +8,7 @@
 // QT_TRANSLATE_NOOP (-tr-function-alias QT_TRANSLATE_NOOP+=RADIKSA_TEXT), so a translator sees
 // the text with its context and the //: comment above it.
 //
-// The context names the module the text comes from, "drill", "aids" or "records"; the window
+// The context names the module the text comes from, "drill", "aids", "records" or "delivery"; the window
 // passes the same name (i18n::kDrill, …) when it translates.
 
 #define RADIKSA_TEXT(context, text) text
@@ -18,5 +18,6 @@ namespace i18n {
 inline constexpr const char* kDrill = "drill";
 inline constexpr const char* kAids = "aids";
 inline constexpr const char* kRecords = "records";
+inline constexpr const char* kDelivery = "delivery";
 
 }  // namespace i18n

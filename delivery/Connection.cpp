@@ -74,11 +74,13 @@ Connection::~Connection() {
     if (conn_) Pq().PQfinish(conn_);
 }
 
-Fault Connection::Open(const std::string& conninfo) {
+Fault Connection::Open(const std::string& conninfo, const std::string& password) {
     if (const std::string problem = LibPqProblem(); !problem.empty()) return {FaultKind::kLibraryMissing, {problem}};
     const LibPqFunctions& pq = Pq();
-    const char* keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
-    const char* values[] = {conninfo.c_str(), settings_.applicationName.c_str(), "UTF8", nullptr};
+    const char* keywords[] = {"dbname", "fallback_application_name", "client_encoding", "password", nullptr};
+    const char* values[] = {conninfo.c_str(), settings_.applicationName.c_str(), "UTF8",
+                            password.empty() ? nullptr : password.c_str(), nullptr};
+    if (conn_) pq.PQfinish(conn_);
     conn_ = pq.PQconnectStartParams(keywords, values, 1);
     if (!conn_) return {FaultKind::kConnectionFailed, {"out of memory"}};
     if (pq.PQstatus(conn_) == CONNECTION_BAD) return ConnectionFault();
@@ -155,6 +157,9 @@ Fault Connection::RunPipeline(const std::vector<Statement>& statements, std::vec
     if (!pq.PQexitPipelineMode(conn_) || index != statements.size()) return ConnectionFault();
     return {};
 }
+
+bool Connection::NeedsPassword() const { return conn_ && Pq().PQconnectionNeedsPassword(conn_); }
+bool Connection::UsedPassword() const { return conn_ && Pq().PQconnectionUsedPassword(conn_); }
 
 int Connection::Socket() const { return conn_ ? Pq().PQsocket(conn_) : -1; }
 

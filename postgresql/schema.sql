@@ -17,7 +17,8 @@
 --
 --   radiksa_pupil    may add results and read the schema's version, nothing else: it cannot
 --                    read anybody's results, nor change or delete them;
---   radiksa_teacher  may read the views radiksa.test_results and radiksa.problem_results.
+--   radiksa_teacher  may read the views radiksa.test_results and radiksa.problem_results, and
+--                    keep the classes (radiksa.classes, radiksa.class_members).
 --
 --   CREATE ROLE lab LOGIN PASSWORD '...' IN ROLE radiksa_pupil;
 --   CREATE ROLE mokytoja LOGIN PASSWORD '...' IN ROLE radiksa_teacher;
@@ -49,8 +50,8 @@ DECLARE
     found integer;
 BEGIN
     SELECT version INTO found FROM radiksa.schema_version;
-    IF found > 1 THEN
-        RAISE EXCEPTION 'the radiksa schema of this database is version %, newer than this file (version 1)', found
+    IF found > 2 THEN
+        RAISE EXCEPTION 'the radiksa schema of this database is version %, newer than this file (version 2)', found
             USING HINT = 'Run the schema.sql of the newer Radiksa instead.';
     END IF;
 END
@@ -97,7 +98,40 @@ CREATE TABLE IF NOT EXISTS radiksa.problems (
 CREATE INDEX IF NOT EXISTS tests_finished_at ON radiksa.tests (finished_at);
 CREATE INDEX IF NOT EXISTS tests_login ON radiksa.tests (login, finished_at);
 
-INSERT INTO radiksa.schema_version (version) VALUES (1)
+-- Version 2 ---------------------------------------------------------------------------------
+
+-- The teacher's program: classes, named sets of logins that the teachers keep, and a word on
+-- each new test so that an open view shows it at once.
+CREATE TABLE IF NOT EXISTS radiksa.classes (
+    name text PRIMARY KEY CHECK (name <> ''),
+    created_by name NOT NULL DEFAULT session_user,
+    created_at timestamptz NOT NULL DEFAULT now()
+);
+CREATE TABLE IF NOT EXISTS radiksa.class_members (
+    class text NOT NULL REFERENCES radiksa.classes ON UPDATE CASCADE ON DELETE CASCADE,
+    login text NOT NULL CHECK (login <> ''),
+    PRIMARY KEY (class, login)
+);
+
+-- Each new test NOTIFYs radiksa_new_test with its id, at its COMMIT (never if it rolls back).
+CREATE OR REPLACE FUNCTION radiksa.notify_new_test() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path = pg_catalog, radiksa
+AS $$
+BEGIN
+    PERFORM pg_notify('radiksa_new_test', NEW.test_id::text);
+    RETURN NULL;
+END
+$$;
+DROP TRIGGER IF EXISTS tests_notify_new_test ON radiksa.tests;
+CREATE TRIGGER tests_notify_new_test AFTER INSERT ON radiksa.tests
+    FOR EACH ROW EXECUTE FUNCTION radiksa.notify_new_test();
+
+-- The teacher's program asks for a class's tests by their logins and a period
+-- (tests_login), or for a period alone (tests_finished_at), and for their problems by test_id
+-- (the primary key of radiksa.problems).
+
+INSERT INTO radiksa.schema_version (version) VALUES (2)
     ON CONFLICT (single) DO UPDATE SET version = excluded.version;
 
 -- What a teacher reads -----------------------------------------------------------------------
@@ -110,7 +144,10 @@ FROM radiksa.tests;
 CREATE OR REPLACE VIEW radiksa.problem_results AS
 SELECT t.finished_at AS "time", t.login, t.test, t.mode, p.position, p.problem, p.given_answer,
        p.expected_answer, p."right", p.attempts, t.grade, p.test_id, p.checked, t.host,
-       t.full_name, t.completed
+       t.full_name, t.completed,
+       -- The base the answer is written in: the position's in test 1, 10 in test 2, 2 in test 3.
+       CASE WHEN t.test = 2 THEN 10 WHEN t.test = 3 THEN 2
+            ELSE (ARRAY[2, 2, 2, 2, 2, 4, 8, 9, 16, 16])[p.position] END AS answer_base
 FROM radiksa.problems p JOIN radiksa.tests t USING (test_id);
 
 -- Privileges -------------------------------------------------------------------------------
@@ -126,5 +163,8 @@ GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_
 GRANT INSERT (test_id, position, problem, expected_answer, checked, given_answer, "right", attempts)
     ON radiksa.problems TO radiksa_pupil;
 GRANT SELECT ON radiksa.test_results, radiksa.problem_results TO radiksa_teacher;
+-- The teachers keep the classes; the pupils cannot read them.
+GRANT SELECT, INSERT, UPDATE, DELETE ON radiksa.classes, radiksa.class_members TO radiksa_teacher;
+REVOKE ALL ON FUNCTION radiksa.notify_new_test() FROM PUBLIC;
 
 COMMIT;

@@ -294,6 +294,36 @@
         <source>Atsakyme yra ženklas, kuris nėra tos sistemos skaitmuo (pvz., 2 dvejetainėje, mažoji raidė, kuri dar ir neteisinga, ar tarpas).</source>
         <translation>The answer holds a character that is no digit of the base (such as 2 in binary, a lowercase letter that is wrong too, or a blank).</translation>
     </message>
+    <message>
+        <source>Duomenų bazė prašo slaptažodžio.</source>
+        <extracomment>The school&apos;s database asks for the teacher&apos;s password.</extracomment>
+        <translation>The database asks for a password.</translation>
+    </message>
+    <message>
+        <source>Neteisingas slaptažodis arba prisijungimo vardas (%1).</source>
+        <extracomment>The teacher&apos;s password was refused; %1 the server&apos;s words.</extracomment>
+        <translation>Wrong password or login (%1).</translation>
+    </message>
+    <message>
+        <source>Šis prisijungimo vardas negali skaityti rezultatų: jis nėra radiksa_teacher narys. Prisijunkite mokytojo vardu.</source>
+        <extracomment>The login is a pupil&apos;s (or any other that is not a teacher&apos;s).</extracomment>
+        <translation>This login may not read results: it is not a member of radiksa_teacher. Log in as a teacher.</translation>
+    </message>
+    <message>
+        <source>Duomenų bazės serveris nepasiekiamas (%1). Bandoma vėl…</source>
+        <extracomment>The school&apos;s database cannot be reached; %1 why. The program tries again.</extracomment>
+        <translation>The database server cannot be reached (%1). Trying again…</translation>
+    </message>
+    <message>
+        <source>Duomenų bazėje nėra tinkamos Radiksos schemos (%1).</source>
+        <extracomment>The database has no Radiksa schema the program can read; %1 the details.</extracomment>
+        <translation>The database has no Radiksa schema this program can read (%1).</translation>
+    </message>
+    <message>
+        <source>Serveris atsisakė: %1</source>
+        <extracomment>The server refused what the program asked; %1 its words.</extracomment>
+        <translation>The server refused: %1</translation>
+    </message>
 </context>
 <context>
     <name>classapp</name>

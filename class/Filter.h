@@ -26,6 +26,7 @@ enum class Period {
 struct TimeBounds {
     std::optional<std::time_t> from;   // included
     std::optional<std::time_t> until;  // excluded
+    bool operator==(const TimeBounds&) const = default;
 };
 
 // The period's bounds on the local clock at `now`. lessonStart is the lesson's start, rangeFrom
@@ -38,6 +39,7 @@ struct Filter {
     int test = 0;                                 // 0: every kind
     std::string mode;                             // "": both modes; else "Mokomės" or "Kontrolinis"
     std::optional<std::set<std::string>> logins;  // a class's logins; none: everybody
+    bool operator==(const Filter&) const = default;
 };
 
 bool Passes(const Filter& filter, const TestRow& test);

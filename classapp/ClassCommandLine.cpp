@@ -27,8 +27,8 @@ std::optional<bool> QtOptionTakesValue(const QString& argument) {
 ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, QString& err) {
     ClassOptions options;
     //: The teacher's program's usage line; FILE is a journal.
-    const QString usage =
-        QCoreApplication::translate("classapp", "Naudojimas: radiksa-class [--language lt|en] [FAILAS.csv…]\n");
+    const QString usage = QCoreApplication::translate(
+        "classapp", "Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]\n");
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -36,13 +36,15 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
             //: The teacher's program's help.
             out += QCoreApplication::translate(
                 "classapp",
-                "Klasės rezultatai iš Radiksa žurnalų (CSV): kas mokiniams sekasi, kurie uždaviniai sunkūs,\n"
-                "kokias klaidas jie daro.\n\n"
+                "Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,\n"
+                "kurie uždaviniai sunkūs, kokias klaidas jie daro.\n\n"
                 "  FAILAS.csv…         atidaryti šiuos žurnalus\n"
+                "  --database PRISIJUNGIMAS\n"
+                "                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu\n"
                 "  --language lt|en    lango kalba\n"
                 "  --help              šis tekstas\n"
                 "  --version           programos versija\n\n"
-                "Nustatymai: radiksa/radiksa-class.conf (raktas language). Daugiau: man radiksa-class\n");
+                "Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class\n");
             options.exitStatus = 0;
             return options;
         }
@@ -67,6 +69,20 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
                 return options;
             }
             options.language = value;
+            continue;
+        }
+        if (argument == QLatin1String("--database") || argument.startsWith(QLatin1String("--database="))) {
+            if (argument.contains(u'='))
+                options.database = argument.section(u'=', 1);
+            else if (i + 1 < arguments.size())
+                options.database = arguments[++i];
+            if (!options.database || options.database->isEmpty()) {
+                //: A mistake on the command line: --database without its connection string.
+                err += QCoreApplication::translate("classapp", "radiksa-class: --database be prisijungimo eilutės\n") +
+                       usage;
+                options.exitStatus = 2;
+                return options;
+            }
             continue;
         }
         if (argument == QLatin1String("--")) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The teacher's program's command line: radiksa-class [--language lt|en] [FILE.csv…], --help,
-// --version. Read before a window is made, so that help, version and mistakes are answered on
+// The teacher's program's command line: radiksa-class [--database CONNINFO] [--language lt|en]
+// [FILE.csv…], --help, --version. Read before a window is made, so that help, version and mistakes are answered on
 // the terminal alone. An argument starting with "-" that is not one of these is left for Qt
 // (-platform, -style, …), which takes its own out when the application is made.
 
@@ -15,6 +15,7 @@ namespace classapp {
 
 struct ClassOptions {
     std::optional<QString> language;  // --language CODE
+    std::optional<QString> database;  // --database CONNINFO
     QStringList journals;             // the files to open
     std::optional<int> exitStatus;    // end at once: 0 after --help or --version, 2 after a mistake
 };

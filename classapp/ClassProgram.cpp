@@ -24,17 +24,21 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
-// The run's language: --language, else the key "language" of radiksa-class.conf (the school's
-// file wins), else the desktop's.
-std::string Language(const classapp::ClassOptions& options) {
+// A key of radiksa-class.conf decided with the command line's value, by the pupil's program's
+// rule: the school's file wins.
+std::string SettingOf(const std::string& key, const std::optional<QString>& commandLine) {
     const app::ConfigurationFiles pupils = app::ConfigurationFilesOfEnvironment();
     const app::ConfigurationFiles files{classapp::ClassSettingsFile(pupils.school),
                                         classapp::ClassSettingsFile(pupils.user)};
     const app::Configuration configuration = app::ReadConfiguration(files);
-    const app::Setting language =
-        app::SettingOf(configuration, "language",
-                       options.language ? std::optional<std::string>(options.language->toStdString()) : std::nullopt);
-    return app::RunLanguage(QString::fromStdString(language.value));
+    return app::SettingOf(configuration, key,
+                          commandLine ? std::optional<std::string>(commandLine->toStdString()) : std::nullopt)
+        .value;
+}
+
+// The run's language: --language, else the key "language", else the desktop's.
+std::string Language(const classapp::ClassOptions& options) {
+    return app::RunLanguage(QString::fromStdString(SettingOf("language", options.language)));
 }
 
 // The program's texts in `language`, and the drill's (the results grid's) from the pupil's.
@@ -70,9 +74,12 @@ int main(int argc, char** argv) {
     classwindow::ModalDialogs dialogs;
     classwindow::ClassWindow window(dialogs);
     window.SetClassesFile(classview::ClassesFileFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    // Journals named on the command line are read; else the school's database, when one is set.
     if (!options.journals.isEmpty()) {
         window.SetPeriod(classview::Period::kAll);
         window.OpenJournals(options.journals);
+    } else if (const std::string database = SettingOf("database", options.database); !database.empty()) {
+        window.ConnectToServer(database);
     }
     window.show();
     return application.exec();

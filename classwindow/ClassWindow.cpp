@@ -41,6 +41,7 @@
 #include "class/JournalReader.h"
 #include "class/ReportPage.h"
 #include "classwindow/Dialogs.h"
+#include "classwindow/ServerLink.h"
 #include "classwindow/Tables.h"
 #include "drill/Results.h"
 #include "records/DateTime.h"
@@ -151,6 +152,10 @@ ClassWindow::ClassWindow(Dialogs& dialogs, QWidget* parent)
     summary_ = new QLabel(central);
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
+    views_.server = new QLabel(central);
+    views_.server->setWordWrap(true);
+    views_.server->setVisible(false);
+    layout->addWidget(views_.server);
     BuildPages();
     layout->addWidget(pages_, 1);
     auto* messagesLabel = new QLabel(tr("Pr&anešimai:"), central);
@@ -373,6 +378,37 @@ void ClassWindow::WatchJournals() {
     }
 }
 
+void ClassWindow::ConnectToServer(const std::string& conninfo) {
+    delete server_;
+    requested_.reset();
+    server_ = new ServerLink(conninfo, this);
+    //: While the view connects to the school's database.
+    views_.server->setText(tr("Jungiamasi prie duomenų bazės…"));
+    views_.server->setVisible(true);
+    connect(server_, &ServerLink::Loaded, this,
+            [this](const std::vector<classview::TestRow>& tests) { SetTests(tests); });
+    connect(server_, &ServerLink::NewTests, this, [this](const std::vector<classview::TestRow>& tests) {
+        std::set<std::string> known;
+        for (const auto& test : all_) known.insert(test.id);
+        for (const auto& test : tests)
+            if (!known.count(test.id)) all_.push_back(test);
+        Refresh();
+    });
+    connect(server_, &ServerLink::ClassesLoaded, this, [this](const classview::Classes& classes) {
+        classes_ = classes;
+        ListClasses();
+    });
+    connect(server_, &ServerLink::StateChanged, this, [this](classview::ServerState state, const QString& message) {
+        //: Above the pages when the school's database answers.
+        views_.server->setText(state == classview::ServerState::kReady ? tr("Duomenų bazė prijungta.") : message);
+        if (state != classview::ServerState::kPasswordNeeded && state != classview::ServerState::kWrongPassword) return;
+        // Asked for again after a refusal; kept in memory only.
+        if (const auto password = dialogs_.Password(this, message)) server_->Start(*password);
+    });
+    server_->Start();
+    Refresh();
+}
+
 void ClassWindow::SetClassesFile(const std::string& path) {
     classesFile_ = path;
     classes_ = classview::LoadClasses(path);
@@ -418,7 +454,12 @@ void ClassWindow::Refresh() {
     rangeFrom_->setEnabled(period == classview::Period::kRange);
     rangeTo_->setEnabled(period == classview::Period::kRange);
 
-    shown_ = classview::Filtered(all_, CurrentFilter());
+    const classview::Filter filter = CurrentFilter();
+    if (server_ && requested_ != filter) {
+        requested_ = filter;
+        server_->Load(filter);
+    }
+    shown_ = classview::Filtered(all_, filter);
     pupils_ = classview::Summaries(shown_);
     rule_->setText(window::Translated(classview::NeedsHelpRule()));
     int needHelp = 0;
@@ -648,7 +689,9 @@ void ClassWindow::ListClasses() {
 void ClassWindow::AddClass(const QString& name, const std::set<std::string>& logins) {
     if (name.trimmed().isEmpty() || logins.empty()) return;
     classes_[name.trimmed().toStdString()] = logins;
-    if (!classesFile_.empty()) {
+    if (server_) {
+        server_->SaveClass(name.trimmed().toStdString(), logins);
+    } else if (!classesFile_.empty()) {
         const std::string error = classview::SaveClasses(classesFile_, classes_);
         if (!error.empty())
             dialogs_.Tell(

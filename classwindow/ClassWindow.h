@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class QChartView;
 namespace classwindow {
 
 class Dialogs;
+class ServerLink;
 
 // The tables and charts, by the page that shows them; each chart's numbers are its table's.
 struct Views {
@@ -48,6 +50,7 @@ struct Views {
     QTableWidget* pupilTests = nullptr;
     QTableWidget* testGrid = nullptr;  // a test's ten problems as the pupil's results grid showed them
     QLabel* testGrade = nullptr;
+    QLabel* server = nullptr;  // the school's database's state, when the view reads from it
     QTableWidget* pupilGrades = nullptr;
     QChartView* pupilGradesChart = nullptr;
     QListWidget* messages = nullptr;
@@ -64,6 +67,11 @@ public:
     // Reads journals and shows their tests; every skipped line is listed with its file and line.
     // A journal that grows (a pupil finishes a test) is read again, and so is one that appears.
     void OpenJournals(const QStringList& files);
+    // Reads the class's tests from the school's database instead, live: a new test shows as it
+    // arrives. A password is asked for when the server wants one; a fault is told above the
+    // pages, and the view tries again while the server is away.
+    void ConnectToServer(const std::string& conninfo);
+
     // Where the classes are kept, and the clock the periods are measured by (tests fix both).
     void SetClassesFile(const std::string& path);
     void SetClock(std::function<std::time_t()> now);
@@ -129,6 +137,8 @@ private:
     QTabWidget* pages_ = nullptr;
     Views views_;
     bool refreshing_ = false;
+    ServerLink* server_ = nullptr;
+    std::optional<classview::Filter> requested_;  // what the server was last asked for
 };
 
 }  // namespace classwindow

@@ -45,4 +45,12 @@ void ModalDialogs::Tell(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QObject::tr("Radiksa: klasės rezultatai"), text);
 }
 
+std::optional<QString> ModalDialogs::Password(QWidget* parent, const QString& prompt) {
+    bool ok = false;
+    const QString password = QInputDialog::getText(parent, QObject::tr("Radiksa: klasės rezultatai"), prompt,
+                                                   QLineEdit::Password, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return password;
+}
+
 }  // namespace classwindow

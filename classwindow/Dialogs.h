@@ -27,6 +27,9 @@ public:
     virtual std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) = 0;
     // A message the teacher must see (a file that could not be written).
     virtual void Tell(QWidget* parent, const QString& text) = 0;
+    // The database's password, typed hidden; kept in memory only, never written anywhere.
+    // Nothing when cancelled.
+    virtual std::optional<QString> Password(QWidget* parent, const QString& prompt) = 0;
 };
 
 // The real, modal dialogs.
@@ -38,6 +41,7 @@ public:
     std::optional<QString> Line(QWidget* parent, const QString& title, const QString& label) override;
     std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) override;
     void Tell(QWidget* parent, const QString& text) override;
+    std::optional<QString> Password(QWidget* parent, const QString& prompt) override;
 };
 
 }  // namespace classwindow

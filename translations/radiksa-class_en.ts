@@ -328,36 +328,6 @@
 <context>
     <name>classapp</name>
     <message>
-        <source>Naudojimas: radiksa-class [--language lt|en] [FAILAS.csv…]
-</source>
-        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
-        <translation>Usage: radiksa-class [--language lt|en] [FILE.csv…]
-</translation>
-    </message>
-    <message>
-        <source>Klasės rezultatai iš Radiksa žurnalų (CSV): kas mokiniams sekasi, kurie uždaviniai sunkūs,
-kokias klaidas jie daro.
-
-  FAILAS.csv…         atidaryti šiuos žurnalus
-  --language lt|en    lango kalba
-  --help              šis tekstas
-  --version           programos versija
-
-Nustatymai: radiksa/radiksa-class.conf (raktas language). Daugiau: man radiksa-class
-</source>
-        <extracomment>The teacher&apos;s program&apos;s help.</extracomment>
-        <translation>A class&apos;s results from Radiksa&apos;s journals (CSV): how the pupils do, which problems are hard,
-which mistakes they make.
-
-  FILE.csv…           open these journals
-  --language lt|en    the window&apos;s language
-  --help              this text
-  --version           the program&apos;s version
-
-Settings: radiksa/radiksa-class.conf (the key language). More: man radiksa-class
-</translation>
-    </message>
-    <message>
         <source>radiksa-class: tokios kalbos nėra: „%1“ (yra lt ir en)
 </source>
         <extracomment>A mistake on the command line: %1 the language asked for.</extracomment>
@@ -369,6 +339,47 @@ Settings: radiksa/radiksa-class.conf (the key language). More: man radiksa-class
 </source>
         <extracomment>A mistake on the command line: %1 the option.</extracomment>
         <translation>radiksa-class: unknown option “%1”
+</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]
+</source>
+        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
+        <translation>Usage: radiksa-class [--database CONNINFO] [--language lt|en] [FILE.csv…]
+</translation>
+    </message>
+    <message>
+        <source>Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,
+kurie uždaviniai sunkūs, kokias klaidas jie daro.
+
+  FAILAS.csv…         atidaryti šiuos žurnalus
+  --database PRISIJUNGIMAS
+                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
+  --language lt|en    lango kalba
+  --help              šis tekstas
+  --version           programos versija
+
+Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
+</source>
+        <extracomment>The teacher&apos;s program&apos;s help.</extracomment>
+        <translation>A class&apos;s results from Radiksa&apos;s journals (CSV) or the school&apos;s database: how the pupils do,
+which problems are hard, which mistakes they make.
+
+  FILE.csv…           open these journals
+  --database CONNINFO
+                      the school&apos;s database (a libpq string), read by a teacher&apos;s login
+  --language lt|en    the window&apos;s language
+  --help              this text
+  --version           the program&apos;s version
+
+Settings: radiksa/radiksa-class.conf (the keys database, language). More: man radiksa-class
+</translation>
+    </message>
+    <message>
+        <source>radiksa-class: --database be prisijungimo eilutės
+</source>
+        <extracomment>A mistake on the command line: --database without its connection string.</extracomment>
+        <translation>radiksa-class: --database without a connection string
 </translation>
     </message>
 </context>
@@ -681,6 +692,16 @@ Settings: radiksa/radiksa-class.conf (the key language). More: man radiksa-class
     <message>
         <source>&amp;5 Mokinys</source>
         <translation>&amp;5 Pupil</translation>
+    </message>
+    <message>
+        <source>Jungiamasi prie duomenų bazės…</source>
+        <extracomment>While the view connects to the school&apos;s database.</extracomment>
+        <translation>Connecting to the database…</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė prijungta.</source>
+        <extracomment>Above the pages when the school&apos;s database answers.</extracomment>
+        <translation>The database is connected.</translation>
     </message>
 </context>
 </TS>

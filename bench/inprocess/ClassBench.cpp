@@ -73,6 +73,7 @@ public:
     std::optional<QString> Line(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> Text(QWidget*, const QString&, const QString&) override { return {}; }
     void Tell(QWidget*, const QString&) override {}
+    std::optional<QString> Password(QWidget*, const QString&) override { return {}; }
 };
 
 // From nothing to the window painted with the year's journal in it.

@@ -44,32 +44,10 @@
 #include "classwindow/Dialogs.h"
 #include "classwindow/Tables.h"
 #include "support/ClassOfPupils.h"
+#include "support/ScriptedClassDialogs.h"
 #include "window/Translated.h"
 
 namespace {
-
-// Answers every dialog as the test says; a dialog the test did not expect fails it.
-class ScriptedDialogs : public classwindow::Dialogs {
-public:
-    QStringList journals;
-    std::optional<QString> saveAs;
-    std::vector<QString> lines, texts;
-    QStringList told;
-    QStringList JournalFiles(QWidget*) override { return journals; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return saveAs; }
-    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
-    std::optional<QString> Line(QWidget*, const QString&, const QString&) override { return Next(lines); }
-    std::optional<QString> Text(QWidget*, const QString&, const QString&) override { return Next(texts); }
-    void Tell(QWidget*, const QString& text) override { told << text; }
-
-private:
-    static std::optional<QString> Next(std::vector<QString>& answers) {
-        if (answers.empty()) return std::nullopt;
-        QString answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-};
 
 enum class Language { kLithuanian, kEnglish };
 
@@ -229,7 +207,7 @@ protected:
     testing_support::MadeClass made;
     std::string journal;
     classview::JournalRead read;
-    ScriptedDialogs dialogs;
+    testing_support::ScriptedClassDialogs dialogs;
     std::unique_ptr<classwindow::ClassWindow> window;
 };
 

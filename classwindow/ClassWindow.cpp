@@ -27,7 +27,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSplitter>
@@ -669,10 +668,8 @@ void ClassWindow::SaveReportPdf() {
 }
 
 void ClassWindow::PrintReport() {
-    QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!dialogs_.ChoosePrinter(this, printer)) return;
-    PaintReport(printer);
+    if (const auto why = dialogs_.Print(this, [this](QPagedPaintDevice& device) { PaintReport(device); }))
+        dialogs_.Tell(this, *why);
 }
 
 void ClassWindow::ListClasses() {

@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+
+#include "window/FileDialogs.h"
 
 namespace classwindow {
 
@@ -22,9 +22,11 @@ std::optional<QString> ModalDialogs::SaveFileName(QWidget* parent, const QString
     return name;
 }
 
-bool ModalDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+ModalDialogs::ModalDialogs() : pupils_(std::make_unique<window::ModalFileDialogs>()) {}
+ModalDialogs::~ModalDialogs() = default;
+
+std::optional<QString> ModalDialogs::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+    return pupils_->Print(parent, paint);
 }
 
 std::optional<QString> ModalDialogs::Line(QWidget* parent, const QString& title, const QString& label) {

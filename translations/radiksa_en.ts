@@ -222,6 +222,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Nepavyko išsaugoti PDF failo „%1“: %2.</source>
         <translation>Could not save the PDF file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
+        <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
+        <translation>Printing is not available: %1. The results can still be saved as a PDF file or copied.</translation>
+    </message>
 </context>
 <context>
     <name>aids</name>

@@ -69,7 +69,9 @@ class NoDialogs : public classwindow::Dialogs {
 public:
     QStringList JournalFiles(QWidget*) override { return {}; }
     std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>&) override {
+        return std::nullopt;
+    }
     std::optional<QString> Line(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> Text(QWidget*, const QString&, const QString&) override { return {}; }
     void Tell(QWidget*, const QString&) override {}

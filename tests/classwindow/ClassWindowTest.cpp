@@ -25,7 +25,6 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -380,6 +379,9 @@ TEST_P(ClassWindowTest, ExportAndReportOnPaper) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.readAll().startsWith("%PDF-"));
     EXPECT_TRUE(dialogs.told.isEmpty()) << dialogs.told.join(u'\n').toStdString();
+
+    window->PrintReport();
+    EXPECT_TRUE(dialogs.printed.startsWith("%PDF-"));
 
     dialogs.saveAs = folder.filePath("no/such/folder/x.pdf");
     window->SaveReportPdf();

@@ -4,8 +4,11 @@
 #pragma once
 // The teacher's window's dialogs answered by a test instead of a person.
 
-#include <QPrinter>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +25,16 @@ public:
     QStringList told;
     QStringList JournalFiles(QWidget*) override { return journals; }
     std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return saveAs; }
-    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+    // A print job accepted: laid out on a PDF in memory, as a printer would be.
+    QByteArray printed;
+    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override {
+        QBuffer buffer(&printed);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter printer(&buffer);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        paint(printer);
+        return std::nullopt;
+    }
     std::optional<QString> Line(QWidget*, const QString&, const QString&) override { return Next(lines); }
     std::optional<QString> Text(QWidget*, const QString&, const QString&) override { return Next(texts); }
     void Tell(QWidget*, const QString& text) override { told << text; }

@@ -302,6 +302,7 @@ void ClassWindow::BuildPages() {
     auto* top = new QSplitter(Qt::Horizontal, pupil);
     views_.pupilTests = NewTable(tr("Mokinio testai"), top);
     views_.pupilTests->setSelectionMode(QAbstractItemView::SingleSelection);
+    views_.pupilTests->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     top->addWidget(views_.pupilTests);
     auto* gridBox = new QWidget(top);
     auto* gridLayout = new QVBoxLayout(gridBox);
@@ -314,6 +315,9 @@ void ClassWindow::BuildPages() {
     views_.testGrade = new QLabel(gridBox);
     gridLayout->addWidget(views_.testGrade);
     top->addWidget(gridBox);
+    top->setStretchFactor(0, 0);
+    top->setStretchFactor(1, 1);
+    top->setChildrenCollapsible(false);
     pupilLayout->addWidget(top, 2);
     views_.pupilGrades = NewTable(tr("Mokinio pažymiai"), pupil);
     views_.pupilGradesChart = NewChart(tr("Mokinio pažymiai: diagrama"), pupil);
@@ -545,31 +549,36 @@ void ClassWindow::RefreshPupil() {
     FillTable(*views_.pupilTests, classview::PupilTestsTable(pupilTests_));
     const auto grades = classview::PupilGradesTable(pupilTests_);
     FillTable(*views_.pupilGrades, grades);
+    // One line and its axes, made once; a pupil's grades replace the points.
     QChart* chart = views_.pupilGradesChart->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
+    auto* line = chart->series().isEmpty() ? nullptr : qobject_cast<QLineSeries*>(chart->series().first());
+    if (!line) {
+        line = new QLineSeries;
+        line->setName(tr("Pažymys"));
+        chart->addSeries(line);
+        auto* x = new QValueAxis;
+        x->setLabelFormat(QStringLiteral("%.0f"));
+        x->setTitleText(tr("Baigtas testas"));
+        auto* y = new QValueAxis;
+        y->setRange(0, 10);
+        y->setTickCount(6);
+        y->setLabelFormat(QStringLiteral("%.0f"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        line->attachAxis(x);
+        line->attachAxis(y);
+        chart->legend()->setVisible(false);
+        chart->setTitle(tr("Pažymiai laike"));
     }
-    auto* line = new QLineSeries;
-    line->setName(tr("Pažymys"));
+    QList<QPointF> points;
     for (int r = 0; r < static_cast<int>(grades.rows.size()); ++r)
-        line->append(r + 1, Number(grades, r, kPupilGradeColumn));
-    chart->addSeries(line);
-    auto* x = new QValueAxis;
-    x->setRange(1, std::max(2, views_.pupilGrades->rowCount()));
-    x->setLabelFormat(QStringLiteral("%.0f"));
-    x->setTitleText(tr("Baigtas testas"));
-    auto* y = new QValueAxis;
-    y->setRange(0, 10);
-    y->setTickCount(6);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    line->attachAxis(x);
-    line->attachAxis(y);
-    chart->legend()->setVisible(false);
-    chart->setTitle(tr("Pažymiai laike"));
+        points.append({r + 1.0, Number(grades, r, kPupilGradeColumn)});
+    line->replace(points);
+    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+    const int tests = std::max(2, static_cast<int>(points.size()));
+    x->setRange(1, tests);
+    // A tick at every test while they are few, so that each label is a test's number.
+    x->setTickCount(tests <= 11 ? tests : 11);
     OpenTest(pupilTests_.empty() ? -1 : static_cast<int>(pupilTests_.size()) - 1);
 }
 

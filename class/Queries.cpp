@@ -37,22 +37,29 @@ std::string TextArray(const std::set<std::string>& texts) {
     return array + "}";
 }
 
-// The filter as a WHERE clause over radiksa.test_results (alias t), its parameters appended.
-std::string Where(const Filter& given, std::vector<std::optional<std::string>>& parameters) {
+// The filter as a WHERE clause over a view (alias `alias`, its columns `columns`), its
+// parameters appended.
+std::string Where(const Filter& given, const FilterColumns& columns, std::string_view alias,
+                  std::vector<std::optional<std::string>>& parameters) {
     Filter filter = given;
     if (!Bounded(filter)) filter.period = BoundsOf(Period::kThisMonth, std::time(nullptr), 0, 0, 0);
+    const auto column = [&](std::string_view name) { return std::string(alias) + "." + std::string(name); };
     std::string where = "true";
     const auto parameter = [&](std::string value) {
         parameters.push_back(std::move(value));
         return "$" + std::to_string(parameters.size());
     };
     if (filter.period.from)
-        where += " AND t.finished_at >= to_timestamp(" + parameter(Epoch(*filter.period.from)) + "::double precision)";
+        where += " AND " + column(columns.finished) + " >= to_timestamp(" + parameter(Epoch(*filter.period.from)) +
+                 "::double precision)";
     if (filter.period.until)
-        where += " AND t.finished_at < to_timestamp(" + parameter(Epoch(*filter.period.until)) + "::double precision)";
-    if (filter.test != 0) where += " AND t.test = " + parameter(std::to_string(filter.test)) + "::smallint";
-    if (!filter.mode.empty()) where += " AND t.mode = " + parameter(filter.mode);
-    if (filter.logins) where += " AND t.login = ANY (" + parameter(TextArray(*filter.logins)) + "::text[])";
+        where += " AND " + column(columns.finished) + " < to_timestamp(" + parameter(Epoch(*filter.period.until)) +
+                 "::double precision)";
+    if (filter.test != 0)
+        where += " AND " + column(columns.test) + " = " + parameter(std::to_string(filter.test)) + "::smallint";
+    if (!filter.mode.empty()) where += " AND " + column(columns.mode) + " = " + parameter(filter.mode);
+    if (filter.logins)
+        where += " AND " + column(columns.login) + " = ANY (" + parameter(TextArray(*filter.logins)) + "::text[])";
     return where;
 }
 
@@ -72,7 +79,7 @@ bool Bounded(const Filter& filter) { return filter.logins || filter.period.from 
 
 Query TestsQuery(const Filter& filter) {
     Query query;
-    const std::string where = Where(filter, query.parameters);
+    const std::string where = Where(filter, kTestFilterColumns, "t", query.parameters);
     query.sql = "SELECT " + Columns(kTestColumns, "t.") + " FROM radiksa.test_results t WHERE " + where +
                 " ORDER BY t.finished_at, t.test_id";
     return query;
@@ -80,12 +87,11 @@ Query TestsQuery(const Filter& filter) {
 
 Query ProblemsQuery(const Filter& filter) {
     Query query;
-    const std::string where = Where(filter, query.parameters);
-    // The problems of the same tests: the filter over the tests' view, joined by test_id.
-    query.sql =
-        "SELECT " + Columns(kProblemColumns, "p.") +
-        " FROM radiksa.problem_results p WHERE p.test_id IN (SELECT t.test_id FROM radiksa.test_results t WHERE " +
-        where + ") ORDER BY p.test_id, p.position";
+    // The problems of the same tests, by the same filter over the problems' view, which has the
+    // tests' columns: served by the tests' indexes, then the problems' by test_id.
+    const std::string where = Where(filter, kProblemFilterColumns, "p", query.parameters);
+    query.sql = "SELECT " + Columns(kProblemColumns, "p.") + " FROM radiksa.problem_results p WHERE " + where +
+                " ORDER BY p.test_id, p.position";
     return query;
 }
 

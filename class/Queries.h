@@ -36,6 +36,13 @@ inline constexpr std::array<std::string_view, 10> kTestColumns{
 inline constexpr std::array<std::string_view, 8> kProblemColumns{
     "test_id", "position", "problem", "expected_answer", "checked", "given_answer", "right", "attempts"};
 
+// The columns a filter reads in each view: when the test ended, its kind, its mode, the login.
+struct FilterColumns {
+    std::string_view finished, test, mode, login;
+};
+inline constexpr FilterColumns kTestFilterColumns{"finished_at", "test", "mode", "login"};
+inline constexpr FilterColumns kProblemFilterColumns{"\"time\"", "test", "mode", "login"};
+
 // The channel the schema NOTIFYs on each new test, its id the payload.
 inline constexpr std::string_view kNewTestChannel = "radiksa_new_test";
 

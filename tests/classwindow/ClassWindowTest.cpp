@@ -411,6 +411,22 @@ TEST_P(ClassWindowTest, AJournalThatGrowsOrAppearsIsReadAgain) {
     EXPECT_TRUE(WaitFor([&] { return window->views().overview->rowCount() == 32; }));
 }
 
+// A login or an answer that a spreadsheet would take for a formula is exported as text.
+TEST_P(ClassWindowTest, TheExportNeverHandsASpreadsheetAFormula) {
+    auto one = testing_support::MakeClass(1, 1, 3, 1797000000);
+    const std::string path = folder.filePath("formula.csv").toStdString();
+    std::ofstream(path, std::ios::binary) << records::CsvRecord(records::JournalHeadings())
+                                          << records::JournalCsv(records::JournalRows(one.tests[0].record, "=1+1"))
+                                          << records::JournalCsv(records::JournalRows(one.tests[0].record, "@SUM(A1)"));
+    window->OpenJournals({QString::fromStdString(path)});
+    ASSERT_EQ(window->views().overview->rowCount(), 2);
+    const std::string csv = classwindow::TableCsv(*window->views().overview);
+    EXPECT_NE(csv.find("'=1+1,'=1+1"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("'@SUM(A1)"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(",=1+1"), std::string::npos) << csv;
+    EXPECT_EQ(window->views().overview->item(0, 1)->text().front(), u'=');  // shown as it is
+}
+
 // Every page, filter and menu is reached from the keyboard, each by a letter of its own.
 TEST_P(ClassWindowTest, KeyboardAccelerators) {
     QMap<QChar, QStringList> letters;

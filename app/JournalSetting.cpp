@@ -43,7 +43,7 @@ std::string SettingNotes(const Configuration& configuration, const StartOptions&
                                      std::pair{"language", &options.language}}) {
         if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
             notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
-                     configuration.files.school + "“ nustato „" + key + "“\n";
+                     configuration.schoolFileOf.at(key) + "“ nustato „" + key + "“\n";
     }
     for (std::size_t at = 0; at < configuration.problems.size();) {
         const std::size_t end = configuration.problems.find('\n', at);

@@ -14,7 +14,7 @@ namespace classview {
 namespace {
 
 // The first version of the schema that announces new tests and keeps classes.
-constexpr int kFirstSchemaVersion = 2;
+constexpr int kFirstSchemaVersion = 3;
 
 delivery::Statement StatementOf(const Query& query) { return {query.sql, query.parameters}; }
 

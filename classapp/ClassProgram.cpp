@@ -28,7 +28,8 @@ QStringList Arguments(int argc, char** argv) {
 // rule: the school's file wins.
 std::string SettingOf(const std::string& key, const std::optional<QString>& commandLine) {
     const app::ConfigurationFiles pupils = app::ConfigurationFilesOfEnvironment();
-    const app::ConfigurationFiles files{classapp::ClassSettingsFile(pupils.school),
+    const app::ConfigurationFiles files{classapp::ClassSettingsFile(pupils.installed),
+                                        classapp::ClassSettingsFile(pupils.school),
                                         classapp::ClassSettingsFile(pupils.user)};
     const app::Configuration configuration = app::ReadConfiguration(files);
     return app::SettingOf(configuration, key,

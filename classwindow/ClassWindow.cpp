@@ -4,6 +4,7 @@
 #include "classwindow/ClassWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -167,6 +168,7 @@ ClassWindow::ClassWindow(Dialogs& dialogs, QWidget* parent)
     setCentralWidget(central);
     resize(1100, 760);
     Refresh();
+    views_.overview->setFocus(Qt::OtherFocusReason);  // the class's table first
 }
 
 void ClassWindow::BuildMenus() {
@@ -325,6 +327,14 @@ void ClassWindow::BuildPages() {
     connect(views_.pupil, &QComboBox::currentIndexChanged, this, [this] { RefreshPupil(); });
     connect(views_.pupilTests, &QTableWidget::currentCellChanged, this, [this](int row) { OpenTest(row); });
     pages_->addTab(pupil, tr("&5 Mokinys"));
+
+    // A page opened by its accelerator (Alt+1 … Alt+5) or Ctrl+Tab takes the focus to its first
+    // table, where a screen reader reads it; moving along the tab bar itself leaves it there.
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (QApplication::focusWidget() == pages_->tabBar()) return;
+        const auto tables = pages_->currentWidget()->findChildren<QTableWidget*>();
+        if (!tables.isEmpty()) tables.first()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ClassWindow::SetTests(std::vector<classview::TestRow> tests) {

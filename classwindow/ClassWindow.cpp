@@ -669,6 +669,11 @@ void ClassWindow::PaintReport(QPagedPaintDevice& device) const {
     document.print(&device);
 }
 
+QString ClassWindow::ReportFileName() const {
+    return tr("klases-ataskaita-%1.pdf")
+        .arg(QString::fromStdString(records::TimeText(now_(), records::TimeForm::kFileName)));
+}
+
 void ClassWindow::SaveReportPdf() {
     const QString suggested = tr("klases-ataskaita-%1.pdf")
                                   .arg(QString::fromStdString(records::TimeText(now_(), records::TimeForm::kFileName)));
@@ -687,7 +692,8 @@ void ClassWindow::SaveReportPdf() {
 }
 
 void ClassWindow::PrintReport() {
-    if (const auto why = dialogs_.Print(this, [this](QPagedPaintDevice& device) { PaintReport(device); }))
+    if (const auto why =
+            dialogs_.Print(this, ReportFileName(), [this](QPagedPaintDevice& device) { PaintReport(device); }))
         dialogs_.Tell(this, *why);
 }
 

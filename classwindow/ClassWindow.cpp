@@ -234,6 +234,8 @@ QWidget* ClassWindow::BuildFilters() {
     mode_->addItem(tr("Kontrolinis"), QStringLiteral("Kontrolinis"));
     labelled(tr("&Režimas:"), mode_);
     class_ = new QComboBox(box);
+    // As wide as the longest class's name, which the teacher chooses, in any language.
+    class_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     class_->addItem(tr("Visi mokiniai"), QString());
     labelled(tr("&Klasė:"), class_);
     row->addStretch(1);

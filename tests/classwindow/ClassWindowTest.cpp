@@ -42,13 +42,12 @@
 #include "classwindow/ClassWindow.h"
 #include "classwindow/Dialogs.h"
 #include "classwindow/Tables.h"
+#include "i18n/Language.h"
 #include "support/ClassOfPupils.h"
 #include "support/ScriptedClassDialogs.h"
 #include "window/Translated.h"
 
 namespace {
-
-enum class Language { kLithuanian, kEnglish };
 
 std::string WriteFile(const QString& path, const std::string& text) {
     std::ofstream(path.toStdString(), std::ios::binary) << text;
@@ -99,20 +98,28 @@ std::vector<double> Values(const QBarSet* set) {
     return values;
 }
 
-class ClassWindowTest : public ::testing::TestWithParam<Language> {
+// Lithuanian, the source language, and every language the pupil's program is translated into:
+// the teacher's program has each too.
+std::vector<std::string> EveryLanguage() {
+    std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
+    codes.insert(codes.end(), i18n::kTranslatedLanguages.begin(), i18n::kTranslatedLanguages.end());
+    return codes;
+}
+
+class ClassWindowTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() == Language::kEnglish) {
-            for (const char* file : {":/i18n/radiksa_en.qm", ":/i18n/radiksa-class_en.qm"}) {
+        if (GetParam() != i18n::kSourceLanguage) {
+            for (const char* program : {"radiksa", "radiksa-class"}) {
+                const QString file = QStringLiteral(":/i18n/%1_%2.qm")
+                                         .arg(QString::fromLatin1(program), QString::fromStdString(GetParam()));
                 auto translator = std::make_unique<QTranslator>();
-                ASSERT_TRUE(translator->load(QString::fromLatin1(file))) << file;
+                ASSERT_TRUE(translator->load(file)) << file.toStdString();
                 QCoreApplication::installTranslator(translator.get());
                 translators.push_back(std::move(translator));
             }
-            QLocale::setDefault(QLocale(QLocale::English));
-        } else {
-            QLocale::setDefault(QLocale(QLocale::Lithuanian, QLocale::Lithuania));
         }
+        QLocale::setDefault(QLocale(QString::fromStdString(GetParam())));
         ASSERT_TRUE(folder.isValid());
         made = testing_support::MakeClass(30, 6, 2027, 1797000000);
         journal = WriteFile(folder.filePath("5a.csv"), testing_support::JournalOf(made));
@@ -131,11 +138,14 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    bool English() const { return GetParam() == Language::kEnglish; }
+    bool English() const { return GetParam() == "en"; }
+    // The languages whose words the tests know; in the others the texts are measured.
+    bool Known() const { return English() || GetParam() == i18n::kSourceLanguage; }
 
     // Every text on screen fits its control: labels, buttons, combo boxes' items, tabs, the
     // tables' headings and cells, the menus' titles.
     void ExpectEveryTextFits(const char* where) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the layout as the window shows it
         Keep(where);
         QStringList misfits;
         const auto misfit = [&](const QString& what, const QString& text, int needed, int room) {
@@ -195,7 +205,7 @@ protected:
         if (folderName.isEmpty()) return;
         QDir().mkpath(QString::fromLocal8Bit(folderName));
         const QString name = QStringLiteral("%1/class-%2-%3x-%4.png")
-                                 .arg(QString::fromLocal8Bit(folderName), English() ? "en" : "lt")
+                                 .arg(QString::fromLocal8Bit(folderName), QString::fromStdString(GetParam()))
                                  .arg(window->devicePixelRatio())
                                  .arg(QString::fromLatin1(where));
         window->grab().save(name);
@@ -214,14 +224,19 @@ TEST_P(ClassWindowTest, EveryTableAsTheReportMadeIt) {
     const auto& v = window->views();
     const auto pupils = classview::Summaries(read.tests);
     EXPECT_EQ(Shown(*v.overview), Expected(classview::OverviewTable(pupils)));
-    EXPECT_EQ(Headings(*v.overview).first(), English() ? "Pupil" : "Mokinys");
+    if (Known()) {
+        EXPECT_EQ(Headings(*v.overview).first(), English() ? "Pupil" : "Mokinys");
+    }
     EXPECT_EQ(Shown(*v.hardProblems), Expected(classview::HardProblemsTable(classview::HardProblems(read.tests))));
     const auto mistakes = classview::CountMistakes(read.tests);
     EXPECT_EQ(Shown(*v.mistakes), Expected(classview::MistakesTable(mistakes)));
     EXPECT_EQ(Shown(*v.pupilMistakes), Expected(classview::PupilMistakesTable(mistakes, pupils)));
     EXPECT_EQ(Shown(*v.grades), Expected(classview::GradesTable(classview::GradeDistribution(read.tests))));
     // A position named as the pupil saw it, in the run's language.
-    EXPECT_EQ(v.hardProblems->item(7, 2)->text(), English() ? "To base 9" : "Į devintainę");
+    EXPECT_EQ(v.hardProblems->item(7, 2)->text(), window::Translated(i18n::kDrill, "Į devintainę"));
+    if (Known()) {
+        EXPECT_EQ(v.hardProblems->item(7, 2)->text(), English() ? "To base 9" : "Į devintainę");
+    }
     ExpectEveryTextFits("overview");
     for (int page = 1; page < window->pages()->count(); ++page) {
         window->pages()->setCurrentIndex(page);
@@ -248,7 +263,7 @@ TEST_P(ClassWindowTest, EveryChartDrawsItsTablesNumbers) {
     auto* axis = qobject_cast<QBarCategoryAxis*>(v.hardProblemsChart->chart()->axes(Qt::Vertical).first());
     ASSERT_TRUE(axis);
     ASSERT_EQ(axis->count(), v.hardProblems->rowCount());
-    EXPECT_EQ(axis->categories()[7], English() ? "8. To base 9" : "8. Į devintainę");
+    EXPECT_EQ(axis->categories()[7], QStringLiteral("8. ") + window::Translated(i18n::kDrill, "Į devintainę"));
     window->pages()->setCurrentIndex(1);
     Keep("hard-problems-test-1");
     window->SetTestKind(0);
@@ -292,7 +307,7 @@ TEST_P(ClassWindowTest, APupilsTestAsTheResultsGridShowedIt) {
     const int kind = own[0]->test;
     const QString heading = v.testGrid->item(0, 1)->text();
     const char* lithuanian = kind == 1 ? "Dešimtainis sk." : kind == 2 ? "Ne dešimtainis sk." : "Pirmas sk.";
-    EXPECT_EQ(heading == QString::fromUtf8(lithuanian), !English()) << heading.toStdString();
+    EXPECT_EQ(heading == QString::fromUtf8(lithuanian), GetParam() == i18n::kSourceLanguage) << heading.toStdString();
     window->pages()->setCurrentIndex(4);
     ExpectEveryTextFits("pupil");
     // Keyboard: Enter on a pupil's row of the class opens the pupil's page.
@@ -325,6 +340,7 @@ TEST_P(ClassWindowTest, DamagedJournalsAreToldLineByLine) {
     for (int i = 0; i < window->views().messages->count(); ++i) messages << window->views().messages->item(i)->text();
     const QString file = QString::fromStdString(path);
     const auto has = [&](int line, const char* lt, const char* en) {
+        if (!Known()) return;
         const QString want =
             (English() ? QStringLiteral("%1, line %2 skipped: %3") : QStringLiteral("%1, eilutė %2 praleista: %3"))
                 .arg(file)
@@ -354,7 +370,7 @@ TEST_P(ClassWindowTest, AClassOfItsOwnAndAnEmptyClass) {
     EXPECT_EQ(window->views().hardProblems->rowCount(), 0);
     EXPECT_EQ(Bars(window->views().gradesChart)->count(), 3);
     const auto summary = window->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(summary.begin(), summary.end(), [&](QLabel* l) {
+    EXPECT_TRUE(!Known() || std::any_of(summary.begin(), summary.end(), [&](QLabel* l) {
         return l->text() ==
                (English() ? "No tests in this period and class." : "Šiam laikotarpiui ir klasei testų nėra.");
     }));
@@ -451,7 +467,7 @@ TEST_P(ClassWindowTest, KeyboardAccelerators) {
     EXPECT_EQ(window->pages()->currentIndex(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ClassWindowTest, ::testing::Values(Language::kLithuanian, Language::kEnglish),
-                         [](const auto& info) { return info.param == Language::kEnglish ? "English" : "Lithuanian"; });
+INSTANTIATE_TEST_SUITE_P(Window, ClassWindowTest, ::testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
+#include "i18n/Language.h"
 
 namespace classapp {
 
@@ -28,23 +29,25 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
     ClassOptions options;
     //: The teacher's program's usage line; FILE is a journal.
     const QString usage = QCoreApplication::translate(
-        "classapp", "Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]\n");
+        "classapp", "Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language KALBA] [FAILAS.csv…]\n");
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             out += usage;
-            //: The teacher's program's help.
-            out += QCoreApplication::translate(
-                "classapp",
-                "Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,\n"
-                "kurie uždaviniai sunkūs, kokias klaidas jie daro.\n\n"
-                "  FAILAS.csv…         atidaryti šiuos žurnalus\n"
-                "  --database PRISIJUNGIMAS\n"
-                "                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu\n"
-                "  --language lt|en    lango kalba\n"
-                "  --help              šis tekstas\n"
-                "  --version           programos versija\n\n"
-                "Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class\n");
+            //: The teacher's program's help: %1 the codes of the languages it has.
+            out +=
+                QCoreApplication::translate(
+                    "classapp",
+                    "Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,\n"
+                    "kurie uždaviniai sunkūs, kokias klaidas jie daro.\n\n"
+                    "  FAILAS.csv…         atidaryti šiuos žurnalus\n"
+                    "  --database PRISIJUNGIMAS\n"
+                    "                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu\n"
+                    "  --language KALBA    lango kalba: %1\n"
+                    "  --help              šis tekstas\n"
+                    "  --version           programos versija\n\n"
+                    "Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class\n")
+                    .arg(QString::fromStdString(i18n::KnownLanguages()));
             options.exitStatus = 0;
             return options;
         }
@@ -59,12 +62,11 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
                 value = argument.section(u'=', 1);
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
-            if (value != QLatin1String("lt") && value != QLatin1String("en")) {
-                //: A mistake on the command line: %1 the language asked for.
-                err +=
-                    QCoreApplication::translate("classapp", "radiksa-class: tokios kalbos nėra: „%1“ (yra lt ir en)\n")
-                        .arg(value) +
-                    usage;
+            if (!i18n::IsKnownLanguage(value.toStdString())) {
+                //: A mistake on the command line: %1 the language asked for, %2 the codes of those it has.
+                err += QCoreApplication::translate("classapp", "radiksa-class: tokios kalbos nėra: „%1“ (yra %2)\n")
+                           .arg(value, QString::fromStdString(i18n::KnownLanguages())) +
+                       usage;
                 options.exitStatus = 2;
                 return options;
             }

@@ -328,13 +328,6 @@
 <context>
     <name>classapp</name>
     <message>
-        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra lt ir en)
-</source>
-        <extracomment>A mistake on the command line: %1 the language asked for.</extracomment>
-        <translation>radiksa-class: no such language: “%1” (there are lt and en)
-</translation>
-    </message>
-    <message>
         <source>radiksa-class: nežinoma parinktis „%1“
 </source>
         <extracomment>A mistake on the command line: %1 the option.</extracomment>
@@ -342,10 +335,17 @@
 </translation>
     </message>
     <message>
-        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]
+        <source>radiksa-class: --database be prisijungimo eilutės
+</source>
+        <extracomment>A mistake on the command line: --database without its connection string.</extracomment>
+        <translation>radiksa-class: --database without a connection string
+</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language KALBA] [FAILAS.csv…]
 </source>
         <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
-        <translation>Usage: radiksa-class [--database CONNINFO] [--language lt|en] [FILE.csv…]
+        <translation>Usage: radiksa-class [--database CONNINFO] [--language LANGUAGE] [FILE.csv…]
 </translation>
     </message>
     <message>
@@ -355,20 +355,20 @@ kurie uždaviniai sunkūs, kokias klaidas jie daro.
   FAILAS.csv…         atidaryti šiuos žurnalus
   --database PRISIJUNGIMAS
                       mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
-  --language lt|en    lango kalba
+  --language KALBA    lango kalba: %1
   --help              šis tekstas
   --version           programos versija
 
 Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
 </source>
-        <extracomment>The teacher&apos;s program&apos;s help.</extracomment>
+        <extracomment>The teacher&apos;s program&apos;s help: %1 the codes of the languages it has.</extracomment>
         <translation>A class&apos;s results from Radiksa&apos;s journals (CSV) or the school&apos;s database: how the pupils do,
 which problems are hard, which mistakes they make.
 
   FILE.csv…           open these journals
   --database CONNINFO
                       the school&apos;s database (a libpq string), read by a teacher&apos;s login
-  --language lt|en    the window&apos;s language
+  --language LANGUAGE the window&apos;s language: %1
   --help              this text
   --version           the program&apos;s version
 
@@ -376,10 +376,10 @@ Settings: radiksa/radiksa-class.conf (the keys database, language). More: man ra
 </translation>
     </message>
     <message>
-        <source>radiksa-class: --database be prisijungimo eilutės
+        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra %2)
 </source>
-        <extracomment>A mistake on the command line: --database without its connection string.</extracomment>
-        <translation>radiksa-class: --database without a connection string
+        <extracomment>A mistake on the command line: %1 the language asked for, %2 the codes of those it has.</extracomment>
+        <translation>radiksa-class: no such language: “%1” (there are %2)
 </translation>
     </message>
 </context>

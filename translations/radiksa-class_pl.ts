@@ -328,47 +328,6 @@
 <context>
     <name>classapp</name>
     <message>
-        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]
-</source>
-        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
-        <translation>Użycie: radiksa-class [--database POŁĄCZENIE] [--language lt|en] [PLIK.csv…]
-</translation>
-    </message>
-    <message>
-        <source>Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,
-kurie uždaviniai sunkūs, kokias klaidas jie daro.
-
-  FAILAS.csv…         atidaryti šiuos žurnalus
-  --database PRISIJUNGIMAS
-                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
-  --language lt|en    lango kalba
-  --help              šis tekstas
-  --version           programos versija
-
-Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
-</source>
-        <extracomment>The teacher&apos;s program&apos;s help.</extracomment>
-        <translation>Wyniki klasy z dzienników Radiksy (CSV) lub ze szkolnej bazy danych: jak idzie uczniom,
-które zadania są trudne, jakie błędy popełniają.
-
-  PLIK.csv…           otwarcie tych dzienników
-  --database POŁĄCZENIE
-                      szkolna baza danych (ciąg libpq), czytana z loginu nauczyciela
-  --language lt|en    język okna
-  --help              ten tekst
-  --version           wersja programu
-
-Ustawienia: radiksa/radiksa-class.conf (klucze database, language). Więcej: man radiksa-class
-</translation>
-    </message>
-    <message>
-        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra lt ir en)
-</source>
-        <extracomment>A mistake on the command line: %1 the language asked for.</extracomment>
-        <translation>radiksa-class: nie ma takiego języka: „%1” (są lt i en)
-</translation>
-    </message>
-    <message>
         <source>radiksa-class: --database be prisijungimo eilutės
 </source>
         <extracomment>A mistake on the command line: --database without its connection string.</extracomment>
@@ -380,6 +339,47 @@ Ustawienia: radiksa/radiksa-class.conf (klucze database, language). Więcej: man
 </source>
         <extracomment>A mistake on the command line: %1 the option.</extracomment>
         <translation>radiksa-class: nieznana opcja „%1”
+</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language KALBA] [FAILAS.csv…]
+</source>
+        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
+        <translation>Użycie: radiksa-class [--database POŁĄCZENIE] [--language JĘZYK] [PLIK.csv…]
+</translation>
+    </message>
+    <message>
+        <source>Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,
+kurie uždaviniai sunkūs, kokias klaidas jie daro.
+
+  FAILAS.csv…         atidaryti šiuos žurnalus
+  --database PRISIJUNGIMAS
+                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
+  --language KALBA    lango kalba: %1
+  --help              šis tekstas
+  --version           programos versija
+
+Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
+</source>
+        <extracomment>The teacher&apos;s program&apos;s help: %1 the codes of the languages it has.</extracomment>
+        <translation>Wyniki klasy z dzienników Radiksy (CSV) lub ze szkolnej bazy danych: jak idzie uczniom,
+które zadania są trudne, jakie błędy popełniają.
+
+  PLIK.csv…           otwarcie tych dzienników
+  --database POŁĄCZENIE
+                      szkolna baza danych (ciąg libpq), czytana z loginu nauczyciela
+  --language JĘZYK    język okna: %1
+  --help              ten tekst
+  --version           wersja programu
+
+Ustawienia: radiksa/radiksa-class.conf (klucze database, language). Więcej: man radiksa-class
+</translation>
+    </message>
+    <message>
+        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra %2)
+</source>
+        <extracomment>A mistake on the command line: %1 the language asked for, %2 the codes of those it has.</extracomment>
+        <translation>radiksa-class: nie ma takiego języka: „%1” (są: %2)
 </translation>
     </message>
 </context>

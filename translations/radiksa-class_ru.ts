@@ -328,47 +328,6 @@
 <context>
     <name>classapp</name>
     <message>
-        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language lt|en] [FAILAS.csv…]
-</source>
-        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
-        <translation>Использование: radiksa-class [--database ПОДКЛЮЧЕНИЕ] [--language lt|en] [ФАЙЛ.csv…]
-</translation>
-    </message>
-    <message>
-        <source>Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,
-kurie uždaviniai sunkūs, kokias klaidas jie daro.
-
-  FAILAS.csv…         atidaryti šiuos žurnalus
-  --database PRISIJUNGIMAS
-                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
-  --language lt|en    lango kalba
-  --help              šis tekstas
-  --version           programos versija
-
-Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
-</source>
-        <extracomment>The teacher&apos;s program&apos;s help.</extracomment>
-        <translation>Результаты класса из журналов Radiksa (CSV) или из базы данных школы: как идут дела у учеников,
-какие задачи трудны, какие ошибки они делают.
-
-  ФАЙЛ.csv…           открыть эти журналы
-  --database ПОДКЛЮЧЕНИЕ
-                      база данных школы (строка libpq), читается под логином учителя
-  --language lt|en    язык окна
-  --help              этот текст
-  --version           версия программы
-
-Настройки: radiksa/radiksa-class.conf (ключи database, language). Подробнее: man radiksa-class
-</translation>
-    </message>
-    <message>
-        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra lt ir en)
-</source>
-        <extracomment>A mistake on the command line: %1 the language asked for.</extracomment>
-        <translation>radiksa-class: такого языка нет: «%1» (есть lt и en)
-</translation>
-    </message>
-    <message>
         <source>radiksa-class: --database be prisijungimo eilutės
 </source>
         <extracomment>A mistake on the command line: --database without its connection string.</extracomment>
@@ -380,6 +339,47 @@ Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man
 </source>
         <extracomment>A mistake on the command line: %1 the option.</extracomment>
         <translation>radiksa-class: неизвестный параметр «%1»
+</translation>
+    </message>
+    <message>
+        <source>Naudojimas: radiksa-class [--database PRISIJUNGIMAS] [--language KALBA] [FAILAS.csv…]
+</source>
+        <extracomment>The teacher&apos;s program&apos;s usage line; FILE is a journal.</extracomment>
+        <translation>Использование: radiksa-class [--database ПОДКЛЮЧЕНИЕ] [--language ЯЗЫК] [ФАЙЛ.csv…]
+</translation>
+    </message>
+    <message>
+        <source>Klasės rezultatai iš Radiksa žurnalų (CSV) ar mokyklos duomenų bazės: kas mokiniams sekasi,
+kurie uždaviniai sunkūs, kokias klaidas jie daro.
+
+  FAILAS.csv…         atidaryti šiuos žurnalus
+  --database PRISIJUNGIMAS
+                      mokyklos duomenų bazė (libpq eilutė), skaitoma mokytojo vardu
+  --language KALBA    lango kalba: %1
+  --help              šis tekstas
+  --version           programos versija
+
+Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class
+</source>
+        <extracomment>The teacher&apos;s program&apos;s help: %1 the codes of the languages it has.</extracomment>
+        <translation>Результаты класса из журналов Radiksa (CSV) или из базы данных школы: как идут дела у учеников,
+какие задачи трудны, какие ошибки они делают.
+
+  ФАЙЛ.csv…           открыть эти журналы
+  --database ПОДКЛЮЧЕНИЕ
+                      база данных школы (строка libpq), читается под логином учителя
+  --language ЯЗЫК     язык окна: %1
+  --help              этот текст
+  --version           версия программы
+
+Настройки: radiksa/radiksa-class.conf (ключи database, language). Подробнее: man radiksa-class
+</translation>
+    </message>
+    <message>
+        <source>radiksa-class: tokios kalbos nėra: „%1“ (yra %2)
+</source>
+        <extracomment>A mistake on the command line: %1 the language asked for, %2 the codes of those it has.</extracomment>
+        <translation>radiksa-class: такого языка нет: «%1» (есть %2)
 </translation>
     </message>
 </context>

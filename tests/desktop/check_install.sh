@@ -89,12 +89,20 @@ fi
 grep -qx 'Exec=radiksa' "$desktop" || fail "the desktop entry does not run radiksa"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx 'Categories=Education;Math;Qt;' "$desktop" || fail "the desktop entry's categories"
-# Its name and summary in each language of the classrooms: English first, then the others'.
-for key in Name GenericName Comment; do
-  for lang in '' lt pl ru uk; do
-    grep -q "^$key${lang:+\\[$lang\\]}=." "$desktop" || fail "the desktop entry has no $key${lang:+[$lang]}"
+# A program's name and summary in each language of the classrooms, in its desktop entry (English
+# first, then the others') and its metainfo, which lists the languages.
+check_languages() {  # desktop entry, metainfo
+  local key lang
+  for key in Name GenericName Comment; do
+    for lang in '' lt pl ru uk; do
+      grep -q "^$key${lang:+\\[$lang\\]}=." "$1" || fail "$(basename "$1") has no $key${lang:+[$lang]}"
+    done
   done
-done
+  for lang in lt pl ru uk; do
+    grep -q "<summary xml:lang=\"$lang\">." "$2" || fail "$(basename "$2") has no summary in $lang"
+    grep -q "<lang>$lang</lang>" "$2" || fail "$(basename "$2") does not list $lang among its languages"
+  done
+}
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 # validate checks the file, even for its pedantic hints; validate-tree also that its desktop entry
@@ -110,10 +118,7 @@ done
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
-for lang in lt pl ru uk; do
-  grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "the metainfo has no summary in $lang"
-  grep -q "<lang>$lang</lang>" "$metainfo" || fail "the metainfo does not list $lang among its languages"
-done
+check_languages "$desktop" "$metainfo"
 
 # Every PNG is of the size its folder names; the SVG is an SVG.
 for n in "${icon_sizes[@]}"; do
@@ -242,6 +247,7 @@ if ! out=$(appstreamcli validate --pedantic --no-net "$class_metainfo" 2>&1) || 
 fi
 grep -q "<launchable type=\"desktop-id\">$class_id.desktop</launchable>" "$class_metainfo" ||
   fail "the teacher's metainfo does not launch $class_id.desktop"
+check_languages "$class_desktop" "$class_metainfo"
 class_help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/radiksa-class" --help 2>&1) ||
   fail "radiksa-class --help failed: $class_help"
 for page in share/man/man1/radiksa-class.1 share/man/lt/man1/radiksa-class.1; do

@@ -73,9 +73,18 @@ int main(int argc, char* argv[]) {
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
     std::fputs(app::SettingNotes(settings, command.options).c_str(), stderr);
-    // The class's outbox, on the terminal alone.
-    if (command.options.send) return app::SendWaiting(command.options, stdout, stderr);
-    if (command.options.pending) return app::ListWaiting(command.options, stdout);
+    // The class's outbox and the way to the database, on the terminal alone, in the run's language.
+    if (command.options.send || command.options.pending || command.options.retryRejected || command.options.check) {
+        const std::unique_ptr<QTranslator> translation =
+            app::ProgramTranslation(app::RunLanguage(settings, command.options));
+        const app::TerminalText shown = [&translation](const i18n::Message& message) {
+            return app::TranslatedMessage(translation.get(), message);
+        };
+        if (command.options.send) return app::SendWaiting(command.options, stdout, stderr, {}, shown);
+        if (command.options.pending) return app::ListWaiting(command.options, stdout, {}, shown);
+        if (command.options.retryRejected) return app::RetryRejected(stdout, stderr, {}, shown);
+        return app::CheckDatabase(command.options, stdout, shown);
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
@@ -87,7 +96,8 @@ int main(int argc, char* argv[]) {
     app::ResultsDelivery delivery(command.options);
     TForm1 form(TForm1::Seams{.picture = RADIKSA_BACKGROUND_PICTURE,
                               .journalPath = [options = command.options] { return app::JournalPath(options); },
-                              .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); }});
+                              .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); },
+                              .unkeptTests = [&delivery] { return delivery.Unkept(); }});
     new AfterFirstFrame(&form, [&delivery] { delivery.Start(); });
     // The end of the session closes the window as its close box does, then ends the event loop,
     // a message box's too.

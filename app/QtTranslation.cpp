@@ -45,6 +45,16 @@ QTranslator* LoadQtTranslation(QCoreApplication& application) {
     return translator;
 }
 
+QTranslator* LoadQtDialogTexts(QCoreApplication& application, const std::string& language) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral(":/i18n/qt-dialogs_%1.qm").arg(QString::fromStdString(language)))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
 std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
     if (language == i18n::kSourceLanguage) return nullptr;
     auto translation = std::make_unique<QTranslator>();
@@ -56,6 +66,7 @@ std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
 QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language) {
     if (language == i18n::kSourceLanguage) {
         LoadQtTranslation(application);
+        LoadQtDialogTexts(application, language);  // installed last, so its texts win
         return nullptr;
     }
     QLocale::setDefault(QLocale(QString::fromStdString(language)));

@@ -32,12 +32,19 @@ std::string RunLanguage(const Configuration& configuration, const StartOptions& 
 // translation is not installed and Qt's texts stay in English.
 QTranslator* LoadQtTranslation(QCoreApplication& application);
 
+// Loads the texts of Qt's own dialogs that the program opens (print, save) which Qt's
+// translation into `language` lacks or makes too long for their controls: built into the program
+// as :/i18n/qt-dialogs_<language>.qm, under Qt's own contexts. Install it after Qt's, whose
+// texts it overrides. Returns the installed translator, owned by the application, or nullptr
+// when the program has none for the language.
+QTranslator* LoadQtDialogTexts(QCoreApplication& application, const std::string& language);
+
 // The program's translation into language (:/i18n/radiksa_<language>.qm, built into it), not
 // installed; null for Lithuanian, the source language, or when the program has none.
 std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language);
 
 // Sets up language (lt, en): for Lithuanian, the source language, Qt's Lithuanian texts
-// (LoadQtTranslation); for another, the program's translation built into it
+// (LoadQtTranslation, then LoadQtDialogTexts); for another, the program's translation built into it
 // (:/i18n/radiksa_<language>.qm) and that language's default locale, with Qt's own English texts
 // for English. Returns the program's translator, owned by the application, or nullptr for
 // Lithuanian.

@@ -4,6 +4,7 @@
 #include "classwindow/ClassWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -167,6 +168,7 @@ ClassWindow::ClassWindow(Dialogs& dialogs, QWidget* parent)
     setCentralWidget(central);
     resize(1100, 760);
     Refresh();
+    views_.overview->setFocus(Qt::OtherFocusReason);  // the class's table first
 }
 
 void ClassWindow::BuildMenus() {
@@ -325,6 +327,14 @@ void ClassWindow::BuildPages() {
     connect(views_.pupil, &QComboBox::currentIndexChanged, this, [this] { RefreshPupil(); });
     connect(views_.pupilTests, &QTableWidget::currentCellChanged, this, [this](int row) { OpenTest(row); });
     pages_->addTab(pupil, tr("&5 Mokinys"));
+
+    // A page opened by its accelerator (Alt+1 … Alt+5) or Ctrl+Tab takes the focus to its first
+    // table, where a screen reader reads it; moving along the tab bar itself leaves it there.
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (QApplication::focusWidget() == pages_->tabBar()) return;
+        const auto tables = pages_->currentWidget()->findChildren<QTableWidget*>();
+        if (!tables.isEmpty()) tables.first()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ClassWindow::SetTests(std::vector<classview::TestRow> tests) {
@@ -659,6 +669,11 @@ void ClassWindow::PaintReport(QPagedPaintDevice& device) const {
     document.print(&device);
 }
 
+QString ClassWindow::ReportFileName() const {
+    return tr("klases-ataskaita-%1.pdf")
+        .arg(QString::fromStdString(records::TimeText(now_(), records::TimeForm::kFileName)));
+}
+
 void ClassWindow::SaveReportPdf() {
     const QString suggested = tr("klases-ataskaita-%1.pdf")
                                   .arg(QString::fromStdString(records::TimeText(now_(), records::TimeForm::kFileName)));
@@ -677,7 +692,8 @@ void ClassWindow::SaveReportPdf() {
 }
 
 void ClassWindow::PrintReport() {
-    if (const auto why = dialogs_.Print(this, [this](QPagedPaintDevice& device) { PaintReport(device); }))
+    if (const auto why =
+            dialogs_.Print(this, ReportFileName(), [this](QPagedPaintDevice& device) { PaintReport(device); }))
         dialogs_.Tell(this, *why);
 }
 

@@ -111,6 +111,7 @@ private:
     void AddClass(const QString& name, const std::set<std::string>& logins);
     classview::Filter CurrentFilter() const;
     QString PeriodText() const;
+    QString ReportFileName() const;  // the name a saved or printed report is offered under
     QString ClassText() const;
 
     Dialogs& dialogs_;

@@ -25,8 +25,9 @@ std::optional<QString> ModalDialogs::SaveFileName(QWidget* parent, const QString
 ModalDialogs::ModalDialogs() : pupils_(std::make_unique<window::ModalFileDialogs>()) {}
 ModalDialogs::~ModalDialogs() = default;
 
-std::optional<QString> ModalDialogs::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
-    return pupils_->Print(parent, paint);
+std::optional<QString> ModalDialogs::Print(QWidget* parent, const QString& suggested,
+                                           const std::function<void(QPagedPaintDevice&)>& paint) {
+    return pupils_->Print(parent, suggested, paint);
 }
 
 std::optional<QString> ModalDialogs::Line(QWidget* parent, const QString& title, const QString& label) {

@@ -28,9 +28,11 @@ public:
     // A file to save in, from `suggested`, of the kind `filter` names; nothing when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filter) = 0;
     // The system's print dialog for an A4 printer, the pupil's program's own (window/Printing.h,
-    // its module loaded on first use); once accepted, `paint` lays the report out. Nothing when
-    // printed or cancelled; why not, when printing cannot be had.
-    virtual std::optional<QString> Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+    // its module loaded on first use), whose printing to a file suggests `suggested`; once
+    // accepted, `paint` lays the report out. Nothing when printed or cancelled; why not, when
+    // printing cannot be had.
+    virtual std::optional<QString> Print(QWidget* parent, const QString& suggested,
+                                         const std::function<void(QPagedPaintDevice&)>& paint) = 0;
     // A line or a longer text the teacher types; nothing when cancelled.
     virtual std::optional<QString> Line(QWidget* parent, const QString& title, const QString& label) = 0;
     virtual std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) = 0;
@@ -48,7 +50,8 @@ public:
     ~ModalDialogs() override;
     QStringList JournalFiles(QWidget* parent) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& suggested, const QString& filter) override;
-    std::optional<QString> Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override;
+    std::optional<QString> Print(QWidget* parent, const QString& suggested,
+                                 const std::function<void(QPagedPaintDevice&)>& paint) override;
     std::optional<QString> Line(QWidget* parent, const QString& title, const QString& label) override;
     std::optional<QString> Text(QWidget* parent, const QString& title, const QString& label) override;
     void Tell(QWidget* parent, const QString& text) override;

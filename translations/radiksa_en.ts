@@ -54,12 +54,6 @@ o jei tokios nėra – lietuvių</source>
 languages the program has, else Lithuanian</translation>
     </message>
     <message>
-        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
-kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
-        <translation>send the waiting results and exit; the exit status
-is 0 when nothing is left waiting, 1 otherwise</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>list the waiting results with the last error</translation>
     </message>
@@ -94,10 +88,6 @@ is 0 when nothing is left waiting, 1 otherwise</translation>
     <message>
         <source>nežinoma kalba „%1“; galimos: %2</source>
         <translation>unknown language “%1”; the languages are: %2</translation>
-    </message>
-    <message>
-        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
-        <translation>options --send and --pending cannot be used together</translation>
     </message>
     <message>
         <source>Naudojimas: radiksa</source>
@@ -147,6 +137,30 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
+    <message>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,
+3 – kai yra atidėtų testų</source>
+        <translation>send the waiting results and exit; the exit status
+is 0 when nothing is left waiting, 1 when tests still
+wait, 3 when tests are set aside</translation>
+    </message>
+    <message>
+        <source>atidėtus testus grąžinti į siunčiamų aplanką</source>
+        <translation>put the tests set aside back into the outbox</translation>
+    </message>
+    <message>
+        <source>patikrinti ryšį su duomenų baze, TLS, naudotoją,
+schemos versiją ir teisę siųsti; išeities kodas 0,
+tik jei testą dabar galima nusiųsti</source>
+        <translation>check the connection to the database, its TLS, the
+login, the schema version and the right to deliver;
+the exit status is 0 only if a test could go now</translation>
+    </message>
+    <message>
+        <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
+        <translation>options %1 and %2 cannot be used together</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -160,11 +174,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
-        <translation>After 4 retries the grade drops by 1 point, after 7 by 2</translation>
+        <translation>4 or more retries take 1 point off the grade, 7 or more take 3, 10 or more take 6</translation>
     </message>
     <message>
         <source>&amp;Spręsiu kitą</source>
-        <translation>&amp;Skip</translation>
+        <translation>&amp;Next problem</translation>
     </message>
     <message>
         <source>&amp;Baigti</source>
@@ -227,6 +241,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
         <translation>Printing is not available: %1. The results can still be saved as a PDF file or copied.</translation>
     </message>
+    <message>
+        <source>Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui.</source>
+        <extracomment>A message box as the window closes: a test&apos;s results could not be written on this computer&apos;s disk (it is full, say) nor sent to the school&apos;s database, and are lost.</extracomment>
+        <translation>Your test results could not be saved on this computer or sent to your teacher, so your teacher will not get them. Please tell your teacher.</translation>
+    </message>
 </context>
 <context>
     <name>aids</name>
@@ -234,6 +253,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  in binary    0<byte value="xd"/>1  in binary    1<byte value="xd"/>2  in binary   10<byte value="xd"/>3  in binary   11<byte value="xd"/>4  in binary  100<byte value="xd"/>5  in binary  101<byte value="xd"/>6  in binary  110<byte value="xd"/>7  in binary  111<byte value="xd"/>8  in binary 1000<byte value="xd"/>9  in binary 1001<byte value="xd"/>10 in binary 1010<byte value="xd"/>11 in binary 1011<byte value="xd"/>12 in binary 1100<byte value="xd"/>13 in binary 1101<byte value="xd"/>14 in binary 1110<byte value="xd"/>15 in binary 1111</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <extracomment>The sign of multiplication in the explanation of an answer: &quot;1*4 + 0*2 + 1*1&quot;.</extracomment>
+        <translation>×</translation>
     </message>
 </context>
 <context>
@@ -381,6 +405,130 @@ There is NO WARRANTY, to the extent permitted by law.
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>still waiting: %1</translation>
     </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; jie laikomi atmintyje ir bus siunčiami</source>
+        <extracomment>Standard error: %1 why the test&apos;s file could not be written.</extracomment>
+        <translation>the test&apos;s results could not be written into the outbox: %1; they are kept in memory and will be sent</translation>
+    </message>
+    <message>
+        <source>Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected</source>
+        <extracomment>--pending: %1 the number of tests set aside, %2 their folder.</extracomment>
+        <translation>Tests set aside: %1 (%2); to put them back: radiksa --retry-rejected</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <extracomment>--send and --pending: the outbox is empty.</extracomment>
+        <translation>Nothing is waiting.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <extracomment>--send: %1 tests wait, and no database is set.</extracomment>
+        <translation>no database is set (the key “database” or --database), and tests are waiting: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <extracomment>--pending: %1 the number of tests waiting, %2 their folder.</extracomment>
+        <translation>Tests waiting: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <extracomment>--pending: a waiting file that cannot be read: %1 why.</extracomment>
+        <translation>unreadable: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)</source>
+        <translation>%1  test %2  %3  finished, grade %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)</source>
+        <extracomment>--pending, a test left before its end: %4 the position reached, of 10.</extracomment>
+        <translation>%1  test %2  %3  unfinished, %4 of 10  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <extracomment>--pending: %1 why the last try to send failed.</extracomment>
+        <translation>Last error: %1</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>No database is set: the key “database” or --database.</translation>
+    </message>
+    <message>
+        <source>Grąžinta į siunčiamų aplanką testų: %1</source>
+        <extracomment>--retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.</extracomment>
+        <translation>Tests put back into the outbox: %1</translation>
+    </message>
+    <message>
+        <source>gerai</source>
+        <extracomment>--check: a check&apos;s verdict, at the start of its line.</extracomment>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>pastaba</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>klaida</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>prisijungimas</source>
+        <extracomment>--check: the name of the check of the connection to the school&apos;s database.</extracomment>
+        <translation>connection</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database)</source>
+        <translation>no database is set (the key “database” or --database)</translation>
+    </message>
+    <message>
+        <source>pavyko</source>
+        <translation>made</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>--check: the name of the check of the connection&apos;s encryption.</extracomment>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>nenaudojamas: ryšys nešifruotas</source>
+        <extracomment>--check: the connection is not encrypted; a local socket may need none.</extracomment>
+        <translation>not used: the connection is not encrypted</translation>
+    </message>
+    <message>
+        <source>naudotojas</source>
+        <extracomment>--check: the name of the check of the database login.</extracomment>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>„%1“ nėra rolės radiksa_pupil narys: rezultatų siųsti negali</source>
+        <extracomment>--check: %1 the database login, which may not deliver results.</extracomment>
+        <translation>“%1” is not a member of the role radiksa_pupil: it cannot deliver results</translation>
+    </message>
+    <message>
+        <source>„%1“, mokinio paties: testai pažymimi patikrintais</source>
+        <extracomment>--check: %1 the pupil&apos;s own database login; the server checks that each test is hers.</extracomment>
+        <translation>“%1”, the pupil’s own: tests are marked as verified</translation>
+    </message>
+    <message>
+        <source>„%1“, bendras klasės: testai pažymimi nepatikrintais</source>
+        <extracomment>--check: %1 a shared lab login; its tests are marked as not verified.</extracomment>
+        <translation>“%1”, a shared lab login: tests are marked as not verified</translation>
+    </message>
+    <message>
+        <source>schemos versija</source>
+        <extracomment>--check: the name of the check of the database&apos;s schema version.</extracomment>
+        <translation>schema version</translation>
+    </message>
+    <message>
+        <source>teisė siųsti</source>
+        <extracomment>--check: the name of the dry run of a test&apos;s delivery, rolled back.</extracomment>
+        <translation>right to deliver</translation>
+    </message>
+    <message>
+        <source>bandomasis testas priimtas ir atšauktas</source>
+        <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
+        <translation>a trial test was taken and rolled back</translation>
+    </message>
 </context>
 <context>
     <name>drill</name>
@@ -402,7 +550,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Dvejetainėje sistemoje skaitmenys mažesni už 2!</source>
-        <translation>In binary, every digit is less than 2!</translation>
+        <translation>Binary uses only the digits 0 and 1!</translation>
     </message>
     <message>
         <source>2 nuliniame =    1<byte value="xd"/>2 pirmame   =    2<byte value="xd"/>2 kvadratu  =    4<byte value="xd"/>2 kubu      =    8<byte value="xd"/>2 ketvirtame=   16<byte value="xd"/>2 penktame  =   32<byte value="xd"/>2 šeštame   =   64<byte value="xd"/>2 septintme =  128<byte value="xd"/>2 ašuntame  =  256<byte value="xd"/>2 devintame =  512<byte value="xd"/>2 dešitame  = 1024</source>
@@ -427,7 +575,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ketvirtainėje sistemoje skaitmenys mažesni už 4!</source>
-        <translation>In base 4, every digit is less than 4!</translation>
+        <translation>Base 4 uses only the digits 0, 1, 2 and 3!</translation>
     </message>
     <message>
         <source>4 nuliniame =    1<byte value="xd"/>4 pirmame   =    4<byte value="xd"/>4 kvadratu  =   16<byte value="xd"/>4 kubu      =   64<byte value="xd"/>4 ketvirtame=  256<byte value="xd"/>4 penktame  = 1024</source>
@@ -436,23 +584,23 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Dešimtainį skaičių užrašykite aštuntaine sistema.</source>
-        <translation>Write the decimal number in octal.</translation>
+        <translation>Write the decimal number in base 8.</translation>
     </message>
     <message>
         <source>Aštuntainį skaičių užrašykite dešimtaine sistema.</source>
-        <translation>Write the octal number in decimal.</translation>
+        <translation>Write the base 8 number in decimal.</translation>
     </message>
     <message>
         <source>Į aštuntainę</source>
-        <translation>To octal</translation>
+        <translation>To base 8</translation>
     </message>
     <message>
         <source>Iš aštuntainio</source>
-        <translation>From octal</translation>
+        <translation>From base 8</translation>
     </message>
     <message>
         <source>Aštuntainėje sistemoje skaitmenys mažesni už 8!</source>
-        <translation>In octal, every digit is less than 8!</translation>
+        <translation>Base 8 uses only the digits 0 to 7!</translation>
     </message>
     <message>
         <source>8 nuliniame =    1<byte value="xd"/>8 pirmame   =    8<byte value="xd"/>8 kvadratu  =   64<byte value="xd"/>8 kubu      =   512<byte value="xd"/>8 ketvirtame=  4096</source>
@@ -477,7 +625,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Devintainėje sistemoje skaitmenys mažesni už 9!</source>
-        <translation>In base 9, every digit is less than 9!</translation>
+        <translation>Base 9 uses only the digits 0 to 8!</translation>
     </message>
     <message>
         <source>9 nuliniame =    1<byte value="xd"/>9 pirmame   =    9<byte value="xd"/>9 kvadratu  =   81<byte value="xd"/>9 kubu      =   729</source>
@@ -486,23 +634,23 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Dešimtainį skaičių užrašykite šešioliktaine sistema.</source>
-        <translation>Write the decimal number in hexadecimal.</translation>
+        <translation>Write the decimal number in base 16.</translation>
     </message>
     <message>
         <source>Šešioliktainį skaičių užrašykite dešimtaine sistema.</source>
-        <translation>Write the hexadecimal number in decimal.</translation>
+        <translation>Write the base 16 number in decimal.</translation>
     </message>
     <message>
         <source>Į šešioliktainę</source>
-        <translation>To hexadecimal</translation>
+        <translation>To base 16</translation>
     </message>
     <message>
         <source>Iš šešioliktainio</source>
-        <translation>From hexadecimal</translation>
+        <translation>From base 16</translation>
     </message>
     <message>
         <source>Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.</source>
-        <translation>The answer may have only digits and the capital letters A, B, C, D, E, F.</translation>
+        <translation>Base 16 uses only the digits 0 to 9 and the capital letters A to F!</translation>
     </message>
     <message>
         <source>16 nuliniame =   1<byte value="xd"/>16 pirmame   =  16<byte value="xd"/>16 kvadratu  =   256</source>
@@ -601,12 +749,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 gerai</source>
         <extracomment>A pupil&apos;s answer in the results, judged right.</extracomment>
-        <translation>%1 right</translation>
+        <translation>%1 (right)</translation>
     </message>
     <message>
         <source>%1 klaida</source>
         <extracomment>A pupil&apos;s answer in the results, judged wrong.</extracomment>
-        <translation>%1 wrong</translation>
+        <translation>%1 (wrong)</translation>
     </message>
     <message>
         <source>&amp;1 testas</source>
@@ -614,7 +762,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>(vertimas iš dešimtainės į kitas sistemas)</source>
-        <translation>(from decimal to other bases)</translation>
+        <translation>Decimal into base 2, 4, 8, 9 and 16</translation>
     </message>
     <message>
         <source>&amp;2 testas</source>
@@ -622,7 +770,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source> (vertimas iš kitų sistemų į dešimtainę)</source>
-        <translation>(from other bases to decimal)</translation>
+        <translation>Base 2, 4, 8, 9 and 16 into decimal</translation>
     </message>
     <message>
         <source>&amp;3 testas</source>
@@ -630,7 +778,27 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
-        <translation>(binary addition and multiplication)</translation>
+        <translation>Binary addition and multiplication</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>Test 3: the sign between two binary numbers added, in the results, with a blank either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.</extracomment>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <extracomment>Test 3: two binary numbers to add, %1 and %2.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>Test 3: two binary numbers to multiply, %1 and %2.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,9 @@ public:
         // Told of every test once, as it ends: finished, when its results are shown, or abandoned,
         // when the window closes during it. After the journal got it.
         std::function<void(const drill::TestRecord&)> testEnded{};
+        // Asked as the window closes: the tests whose results are neither kept on the disk nor
+        // delivered (a full disk); any is told in a box.
+        std::function<int()> unkeptTests{};
     };
 
     TForm1();
@@ -126,6 +129,7 @@ private:
     // Label8, Edit1 and Edit2; StringGrid1 with the results sheet's menu.
     void MakeWorkingPanel();
     void MakeResultsGrid();
+    void FitSmallestSize();
 
     // What the flows share.
     void EnterState(window::WindowState state);
@@ -148,6 +152,7 @@ private:
     void CopyResults();
     void PrintResults();
     void SaveResultsPdf();
+    QString SuggestedPdfPath() const;
 
     drill::DrillState state_;
     std::unique_ptr<drill::DrawSource> ownDraws_;
@@ -158,6 +163,7 @@ private:
     window::FileDialogs* dialogs_;
     std::function<std::string()> journalPath_;
     std::function<void(const drill::TestRecord&)> testEnded_;
+    std::function<int()> unkeptTests_;
     window::WindowState windowState_ = window::WindowState::Idle;
     bool testUnderWay_ = false;        // from its start until its results are shown or it is kept abandoned
     std::time_t testStarted_ = 0;      // when the test under way began
@@ -166,4 +172,5 @@ private:
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;
+    bool placed_ = false;  // kept inside the screen as it was first shown
 };

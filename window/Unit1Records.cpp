@@ -99,11 +99,20 @@ records::Sheet TForm1::ResultsSheet() const {
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
 
+// Where a PDF of the results is suggested: in the Documents folder, named after the test and
+// its time. Saved or printed to a file, the same.
+QString TForm1::SuggestedPdfPath() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
+    return QDir(folder).filePath(name);
+}
+
 // Printing may be missing from an installation (it is a module of its own): then the box says
 // why, and the sheet can still be copied or saved.
 void TForm1::PrintResults() {
-    const std::optional<QString> unavailable =
-        dialogs_->Print(this, [this](QPagedPaintDevice& printer) { window::PaintSheet(ResultsSheet(), printer); });
+    const std::optional<QString> unavailable = dialogs_->Print(
+        this, SuggestedPdfPath(), [this](QPagedPaintDevice& printer) { window::PaintSheet(ResultsSheet(), printer); });
     if (unavailable)
         //: A message box. %1 is why the printing module could not be loaded, as the toolkit says it.
         boxes_->Warn(this, tr("Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba "
@@ -112,10 +121,7 @@ void TForm1::PrintResults() {
 }
 
 void TForm1::SaveResultsPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name =
-        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
-    const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
+    const std::optional<QString> chosen = dialogs_->PdfFileName(this, SuggestedPdfPath());
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
         boxes_->Warn(this, tr("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));
@@ -133,9 +139,16 @@ void TForm1::KeepFinishedTest() {
 }
 
 // Closing the window during a test ("Baigti", the close box, the end of the session) keeps what
-// there is of it, when anything is kept at all; the window closes in any case.
+// there is of it, when anything is kept at all; the window closes in any case. Results that
+// could be neither written on the disk nor delivered are lost with the program: the pupil is
+// told in a box, as a journal that cannot be written is told, before the window goes.
 void TForm1::closeEvent(QCloseEvent* event) {
     if (testUnderWay_) KeepAbandonedTest();
+    if (unkeptTests_ && unkeptTests_() > 0)
+        //: A message box as the window closes: a test's results could not be written on this
+        //: computer's disk (it is full, say) nor sent to the school's database, and are lost.
+        boxes_->Warn(this, tr("Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti "
+                              "mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui."));
     QWidget::closeEvent(event);
 }
 

@@ -69,7 +69,7 @@ class NoDialogs : public classwindow::Dialogs {
 public:
     QStringList JournalFiles(QWidget*) override { return {}; }
     std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>&) override {
+    std::optional<QString> Print(QWidget*, const QString&, const std::function<void(QPagedPaintDevice&)>&) override {
         return std::nullopt;
     }
     std::optional<QString> Line(QWidget*, const QString&, const QString&) override { return {}; }

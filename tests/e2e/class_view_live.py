@@ -72,6 +72,12 @@ class ClassView:
         header = [table.getColumnHeader(c) for c in range(table.nColumns)]
         return [[h.name if h is not None else "" for h in header]] + rows
 
+    def raise_window(self):
+        windows = walk.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                            "--name", "klasės rezultatai"]).split()
+        walk.check(len(windows) == 1, f"the teacher's window on the X server: {windows}")
+        walk.run(["xdotool", "windowfocus", "--sync", windows[0]])
+
     def end(self):
         self.process.terminate()
         self.process.wait(walk.WAIT_S)
@@ -115,6 +121,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="radiksa-e2e-class-") as scratch:
         try:
             desktop = walk.Desktop(processes, scratch, open(os.path.join(out_dir, "class-desktop.log"), "w"))
+            # The screen reader starts while the pupil works.
+            orca = walk.ScreenReader(desktop, os.path.join(out_dir, "class-orca-debug.log"),
+                                     os.path.join(out_dir, "class-orca.log"))
             journal = walk.turn_the_journal_on(desktop)
             login = os.path.splitext(os.path.basename(journal))[0]
             view = ClassView(desktop, class_path, journal, os.path.join(out_dir, "class-view.log"))
@@ -125,11 +134,28 @@ def main():
             walked = walk.walk_through_test_1(pupil)
             check_the_pupils_test(view, login, walked)
             pupil.quit_and_wait(lambda: pupil.keys("alt+b"))
+
+            # What a blind teacher hears: the pupil's row of the class, then the hard problems'
+            # table beside their chart.
+            orca.wait_ready()
+            since = orca.mark()
+            # The window opens with the focus on the class's table; Ctrl+Tab opens the next page,
+            # whose first table takes the focus.
+            view.raise_window()
+            walk.Program.keys("ctrl+Home")
+            walk.Program.keys("Right")  # to the login
+            orca.wait_said(since, [login], "the pupil's row")
+            since = orca.mark()
+            walk.Program.keys("ctrl+Tab")
+            walk.Program.keys("ctrl+Home")
+            walk.Program.keys("Right", "Right")  # to what the position asks
+            orca.wait_said(since, ["Sunkūs uždaviniai", "dvejetainę"], "the hard problems' table")
+            print("Orca says the pupil's row and the hard problems' table")
             view.end()
             ok = True
         except walk.Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
-            for log in ("class-view.log", "class-pupil.log", "class-desktop.log"):
+            for log in ("class-view.log", "class-pupil.log", "class-desktop.log", "class-orca.log"):
                 path = os.path.join(out_dir, log)
                 if os.path.exists(path):
                     with open(path) as text:

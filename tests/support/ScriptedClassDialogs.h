@@ -27,7 +27,8 @@ public:
     std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override { return saveAs; }
     // A print job accepted: laid out on a PDF in memory, as a printer would be.
     QByteArray printed;
-    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override {
+    std::optional<QString> Print(QWidget*, const QString&,
+                                 const std::function<void(QPagedPaintDevice&)>& paint) override {
         QBuffer buffer(&printed);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter printer(&buffer);

@@ -54,8 +54,7 @@ public:
                 if (announced_) newPainted_ = true;
             }
         }
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest ||
-            event->type() == QEvent::Expose)
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
             Schedule();
         return false;
     }

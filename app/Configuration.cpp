@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "i18n/Marked.h"
+
 namespace app {
 
 namespace {
@@ -45,13 +47,17 @@ std::string AbsoluteOrEmpty(const char* folder) {
     return folder && folder[0] == '/' ? std::string(folder) : std::string();
 }
 
-// The file's keys; a file that exists but cannot be read adds a line to `problems`.
-std::map<std::string, std::string> ReadFile(const std::string& path, std::string& problems) {
+// A file that exists but cannot be read, and why.
+i18n::Message Unreadable(const std::string& path, int error) {
+    return {i18n::kSettings, RADIKSA_TEXT("settings", "nepavyko perskaityti „%1“: %2"), {path, std::strerror(error)}};
+}
+
+// The file's keys; a file that exists but cannot be read adds a sentence to `problems`.
+std::map<std::string, std::string> ReadFile(const std::string& path, std::vector<i18n::Message>& problems) {
     if (path.empty()) return {};
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(errno) + "\n";
+        if (errno != ENOENT && errno != ENOTDIR) problems.push_back(Unreadable(path, errno));
         return {};
     }
     std::string text;
@@ -67,7 +73,7 @@ std::map<std::string, std::string> ReadFile(const std::string& path, std::string
     }
     close(fd);
     if (error != 0) {
-        problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(error) + "\n";
+        problems.push_back(Unreadable(path, error));
         return {};
     }
     return ReadIni(text);

@@ -15,6 +15,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "i18n/Message.h"
 
 namespace app {
 
@@ -57,7 +60,7 @@ ConfigurationFiles ConfigurationFilesOfEnvironment();
 struct Configuration {
     ConfigurationFiles files;
     std::map<std::string, std::string> school, user;
-    std::string problems;  // a file that exists but could not be read, one line each
+    std::vector<i18n::Message> problems;  // a file that exists but could not be read, one sentence each
 };
 
 // Reads both files; a missing file sets nothing.

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "app/Configuration.h"
+#include "i18n/Marked.h"
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
 
@@ -33,23 +34,18 @@ std::string LanguageSetting(const Configuration& configuration, const StartOptio
     return SettingOf(configuration, "language", CommandLineValue(options.language)).value;
 }
 
-std::string SettingNotes(const StartOptions& options) {
-    return SettingNotes(ReadConfiguration(ConfigurationFilesOfEnvironment()), options);
-}
-
-std::string SettingNotes(const Configuration& configuration, const StartOptions& options) {
+std::string SettingNotes(const Configuration& configuration, const StartOptions& options, const TerminalTexts& texts) {
     std::string notes;
     for (const auto& [key, given] : {std::pair{"journal", &options.journal}, std::pair{"database", &options.database},
                                      std::pair{"language", &options.language}}) {
         if (SettingOf(configuration, key, CommandLineValue(*given)).commandLineOverruled)
-            notes += std::string("radiksa: --") + key + " nepaisoma: mokyklos nustatymų failas „" +
-                     configuration.files.school + "“ nustato „" + key + "“\n";
+            notes += "radiksa: " +
+                     texts({i18n::kSettings,
+                            RADIKSA_TEXT("settings", "--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“"),
+                            {key, configuration.files.school}}) +
+                     "\n";
     }
-    for (std::size_t at = 0; at < configuration.problems.size();) {
-        const std::size_t end = configuration.problems.find('\n', at);
-        notes += "radiksa: " + configuration.problems.substr(at, end - at + 1);
-        at = end + 1;
-    }
+    for (const i18n::Message& problem : configuration.problems) notes += "radiksa: " + texts(problem) + "\n";
     return notes;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
+#include "app/TerminalTexts.h"
 
 namespace app {
 
@@ -25,10 +26,11 @@ std::string DatabaseSetting(const StartOptions& options);
 // program has no translation for counts as none (i18n::ChooseLanguage).
 std::string LanguageSetting(const Configuration& configuration, const StartOptions& options);
 
-// What the user should know of the settings, one "radiksa: ..." line each: an option the
-// school's file overrules, a configuration file that cannot be read. Empty when nothing.
-std::string SettingNotes(const Configuration& configuration, const StartOptions& options);
-std::string SettingNotes(const StartOptions& options);  // the files read at the call
+// What the user should know of the settings, one "radiksa: ..." line each, in the run's
+// language: an option the school's file overrules, a configuration file that cannot be read.
+// Empty when nothing.
+std::string SettingNotes(const Configuration& configuration, const StartOptions& options,
+                         const TerminalTexts& texts = TerminalTexts());
 
 std::optional<std::string> CommandLineValue(const std::optional<QString>& value);
 

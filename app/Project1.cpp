@@ -17,6 +17,7 @@
 #include "app/JournalSetting.h"
 #include "app/QtTranslation.h"
 #include "app/ResultsDelivery.h"
+#include "app/TerminalTexts.h"
 #include "app/TerminationSignals.h"
 #include "window/Unit1.h"
 
@@ -63,19 +64,22 @@ int main(int argc, char* argv[]) {
     // and the mistakes too) and the notes.
     const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
     QString out, err;
-    std::unique_ptr<QTranslator> commandLineTranslation;  // help, version and mistakes in the run's language
-    const app::ParsedCommandLine command =
-        app::ParseCommandLine(arguments, out, err, [&](const app::StartOptions& options) {
-            commandLineTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
-            return commandLineTranslation.get();
-        });
+    // The run's translation, for what is written on the terminal: help, version and mistakes,
+    // the settings' notes, --send and --pending.
+    std::unique_ptr<QTranslator> terminalTranslation;
+    const auto translationFor = [&](const app::StartOptions& options) {
+        terminalTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
+        return terminalTranslation.get();
+    };
+    const app::ParsedCommandLine command = app::ParseCommandLine(arguments, out, err, translationFor);
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
-    std::fputs(app::SettingNotes(settings, command.options).c_str(), stderr);
+    const app::TerminalTexts terminal(translationFor(command.options));
+    std::fputs(app::SettingNotes(settings, command.options, terminal).c_str(), stderr);
     // The class's outbox, on the terminal alone.
-    if (command.options.send) return app::SendWaiting(command.options, stdout, stderr);
-    if (command.options.pending) return app::ListWaiting(command.options, stdout);
+    if (command.options.send) return app::SendWaiting(command.options, terminal, stdout, stderr);
+    if (command.options.pending) return app::ListWaiting(command.options, terminal, stdout);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));

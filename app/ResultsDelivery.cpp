@@ -4,6 +4,7 @@
 #include "app/ResultsDelivery.h"
 
 #include <ctime>
+#include <vector>
 
 #include "app/JournalSetting.h"
 #include "records/DateTime.h"
@@ -20,6 +21,20 @@ std::string FolderOr(const std::string& folder) {
 void Say(std::FILE* to, const std::string& line) {
     std::fputs(("radiksa: " + line + "\n").c_str(), to);
     std::fflush(to);
+}
+
+// The context of the outbox's lines in the translations.
+constexpr char kContext[] = "ResultsDelivery";
+
+// One of the sentences below in the run's language, filled in.
+std::string Sentence(const TerminalTexts& texts, const char* text, std::vector<std::string> arguments = {}) {
+    return texts({kContext, text, std::move(arguments)});
+}
+
+// The mode's word in --pending (the records keep its name, drill::ModeName, as data).
+const char* ModeWord(drill::Mode mode) {
+    return mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("ResultsDelivery", "Kontrolinis")
+                                         : QT_TRANSLATE_NOOP("ResultsDelivery", "Mokomės");
 }
 
 }  // namespace
@@ -46,7 +61,10 @@ void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
     // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
     if (const records::OutboxResult written = records::Outbox(folder_).Add(entry, false); !written.ok)
-        Say(stderr, "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: " + written.reason);
+        Say(stderr,
+            Sentence(TerminalTexts(),
+                     QT_TRANSLATE_NOOP("ResultsDelivery", "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1"),
+                     {written.reason}));
     StartCourier();
     courier_->Kick();
 }
@@ -57,22 +75,27 @@ void ResultsDelivery::Start() {
     courier_->Kick();
 }
 
-int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder) {
+int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out, std::FILE* err,
+                const std::string& outboxFolder) {
+    const std::string nothing = Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
     const records::Outbox outbox(FolderOr(outboxFolder));
     const std::string database = DatabaseSetting(options);
     if (database.empty()) {
         const std::size_t waiting = outbox.Waiting().size();
         if (waiting == 0) {
-            std::fputs("Nieko nelaukia.\n", out);
+            std::fputs(nothing.c_str(), out);
             return 0;
         }
-        Say(err,
-            "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: " + std::to_string(waiting));
+        Say(err, Sentence(texts,
+                          QT_TRANSLATE_NOOP("ResultsDelivery",
+                                            "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia "
+                                            "testų: %1"),
+                          {std::to_string(waiting)}));
         return 1;
     }
     const sender::Report report = sender::DeliverWaiting(outbox, database);
     if (!report.tried) {
-        std::fputs("Nieko nelaukia.\n", out);
+        std::fputs(nothing.c_str(), out);
         return 0;
     }
     if (report.error.empty())
@@ -82,36 +105,50 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
     return report.waiting == 0 ? 0 : 1;
 }
 
-int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder) {
+int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out,
+                const std::string& outboxFolder) {
     const records::Outbox outbox(FolderOr(outboxFolder));
     const std::vector<records::WaitingTest> waiting = outbox.Waiting();
     const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
     std::string text;
     if (waiting.empty()) {
-        text += "Nieko nelaukia.\n";
+        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
     } else {
-        text += "Laukia testų: " + std::to_string(waiting.size()) + " (" + outbox.OutboxPath() + ")\n";
+        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Laukia testų: %1 (%2)"),
+                         {std::to_string(waiting.size()), outbox.OutboxPath()}) +
+                "\n";
         for (const records::WaitingTest& w : waiting) {
             text += "  " + w.id + "  ";
             if (!w.entry) {
-                text += "neperskaitomas: " + w.problem + "\n";
+                text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "neperskaitomas: %1"), {w.problem}) + "\n";
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
-            text += records::TimeText(t.endedAt, records::TimeForm::kSheet) + "  " + std::to_string(t.test) +
-                    " testas  " + std::string(drill::ModeName(t.mode)) + "  " +
-                    (t.completed ? "baigtas, pažymys " + (t.grade ? std::to_string(*t.grade) : std::string("?"))
-                                 : "nebaigtas, " + std::to_string(t.reachedPosition) + " iš 10") +
-                    "  " + w.entry->who.login + " (" + w.entry->who.fullName + ")\n";
+            const std::string state = t.completed
+                                          ? Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "baigtas, pažymys %1"),
+                                                     {t.grade ? std::to_string(*t.grade) : std::string("?")})
+                                          : Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "nebaigtas, %1 iš 10"),
+                                                     {std::to_string(t.reachedPosition)});
+            //: A test waiting: when it ended, the test's number, its mode, how far it came, who took it.
+            text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "%1  %2 testas  %3  %4  %5 (%6)"),
+                             {records::TimeText(t.endedAt, records::TimeForm::kSheet), std::to_string(t.test),
+                              texts(kContext, ModeWord(t.mode)).toStdString(), state, w.entry->who.login,
+                              w.entry->who.fullName}) +
+                    "\n";
         }
     }
-    if (const std::string error = outbox.LastError(); !error.empty()) text += "Paskutinė klaida: " + error + "\n";
+    if (const std::string error = outbox.LastError(); !error.empty())
+        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Paskutinė klaida: %1"), {error}) + "\n";
     if (!aside.empty()) {
-        text += "Atidėta, duomenų bazė atmetė: " + std::to_string(aside.size()) + " (" + outbox.RejectedPath() + ")\n";
+        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Atidėta, duomenų bazė atmetė: %1 (%2)"),
+                         {std::to_string(aside.size()), outbox.RejectedPath()}) +
+                "\n";
         for (const records::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason + "\n";
     }
     if (!waiting.empty() && DatabaseSetting(options).empty())
-        text += "Duomenų bazė nenustatyta: raktas „database“ arba --database.\n";
+        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery",
+                                                  "Duomenų bazė nenustatyta: raktas „database“ arba --database.")) +
+                "\n";
     std::fputs(text.c_str(), out);
     return 0;
 }

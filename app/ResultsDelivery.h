@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/TerminalTexts.h"
 #include "drill/TestRecord.h"
 #include "sender/Courier.h"
 
@@ -45,10 +46,13 @@ private:
     std::unique_ptr<sender::Courier> courier_;
 };
 
-// radiksa --send: delivers what waits; 0 when nothing is left waiting, 1 otherwise.
-int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder = {});
+// radiksa --send: delivers what waits; 0 when nothing is left waiting, 1 otherwise. Its lines
+// are in the language of `texts`.
+int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out, std::FILE* err,
+                const std::string& outboxFolder = {});
 
 // radiksa --pending: lists the tests waiting and set aside, and the last error.
-int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder = {});
+int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out,
+                const std::string& outboxFolder = {});
 
 }  // namespace app

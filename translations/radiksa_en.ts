@@ -46,14 +46,6 @@ string, e.g. &quot;service=radiksa&quot; or
         <translation>a language code</translation>
     </message>
     <message>
-        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
-pirmoji darbalaukio kalba, kurią programa moka,
-o jei tokios nėra – lietuvių</source>
-        <translation>the program&apos;s language: lt (Lithuanian) or en
-(English); without it, the first of the desktop&apos;s
-languages the program has, else Lithuanian</translation>
-    </message>
-    <message>
         <source>nusiųsti laukiančius rezultatus ir baigti; išeities
 kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
         <translation>send the waiting results and exit; the exit status
@@ -146,6 +138,74 @@ Jokia garantija neteikiama, kiek tai leidžia įstatymai.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </translation>
+    </message>
+    <message>
+        <source>lango kalba: %1; be jos – pirmoji
+darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>the program&apos;s language: %1; without it, the
+first of the desktop&apos;s languages the program
+has, else Lithuanian</translation>
+    </message>
+    <message>
+        <source>Daugiau informacijos: „radiksa --help“.</source>
+        <translation>Try &apos;radiksa --help&apos; for more information.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDelivery</name>
+    <message>
+        <source>Kontrolinis</source>
+        <translation>Graded</translation>
+    </message>
+    <message>
+        <source>Mokomės</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1</source>
+        <translation>the test&apos;s results could not be written to the outbox: %1</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <translation>Nothing is waiting.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <translation>no database is set (the key “database” or --database), and tests waiting: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <translation>Tests waiting: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <translation>unreadable: %1</translation>
+    </message>
+    <message>
+        <source>baigtas, pažymys %1</source>
+        <translation>finished, grade %1</translation>
+    </message>
+    <message>
+        <source>nebaigtas, %1 iš 10</source>
+        <translation>unfinished, %1 of 10</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  %4  %5 (%6)</source>
+        <extracomment>A test waiting: when it ended, the test&apos;s number, its mode, how far it came, who took it.</extracomment>
+        <translation>%1  test %2  %3  %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <translation>Last error: %1</translation>
+    </message>
+    <message>
+        <source>Atidėta, duomenų bazė atmetė: %1 (%2)</source>
+        <translation>Set aside, refused by the database: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>No database is set: the key “database” or --database.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +637,17 @@ The results are still in the table: you can copy, print or save them. The progra
         <source>radiksa-%1-testas-%2.pdf</source>
         <extracomment>The file name a saved results sheet is offered under: %1 the test&apos;s number, %2 the time it ended. Letters, digits and dashes only.</extracomment>
         <translation>radiksa-%1-test-%2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>nepavyko perskaityti „%1“: %2</source>
+        <translation>could not read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“</source>
+        <translation>--%1 ignored: the school&apos;s settings file “%2” sets “%1”</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ QStringList MenuTexts(QLineEdit& field) {
 class QtTranslationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        translator = app::LoadQtTranslation(*QCoreApplication::instance());
+        translator = app::LoadQtTranslation(*QCoreApplication::instance(), "lt");
         ASSERT_NE(translator, nullptr) << "Qt's Lithuanian translation (qt6-translations-l10n) is not installed";
     }
     void TearDown() override {

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The command line, answered without a window: --help and --version print and succeed, also
-# among Qt's options, and a mistake prints what is wrong and the usage, and fails; --pending and
+# among Qt's options, and a mistake prints what is wrong and where to read more, and fails,
+# in the language a --language anywhere on the line chooses; --pending and
 # --send read the class's outbox (a file written here by hand, in its documented format) and
 # send nowhere or to a port where nothing listens. No display is given, so a program that tried
 # to open its window here would fail instead.
@@ -46,7 +47,7 @@ for option in --version -v; do
         $out == *"garantija neteikiama"* ]] || fail "radiksa $option tells no copyright, licence or warranty: $out"
 done
 
-# Mistakes: each names what is wrong, then gives the usage; nothing on stdout.
+# Mistakes: each names what is wrong on one line, then where to read more; nothing on stdout.
 declare -A mistakes=(
     [--bogus]="nežinoma parinktis „--bogus“"
     [-x]="nežinoma parinktis „-x“"
@@ -62,7 +63,7 @@ declare -A mistakes=(
 )
 for arguments in "${!mistakes[@]}"; do
     run 2 $arguments
-    [[ $err == "radiksa: ${mistakes[$arguments]}"* && $err == *"Naudojimas: radiksa"* ]] \
+    [[ $err == "radiksa: ${mistakes[$arguments]}"$'\n'"Daugiau informacijos: „radiksa --help“." ]] \
         || fail "radiksa $arguments: stderr is '$err'"
     [[ -z $out ]] || fail "radiksa $arguments writes to stdout: $out"
 done
@@ -77,8 +78,14 @@ run 0 --language en --help
 locale=en_GB.UTF-8 run 0 --version
 [[ $out == *"There is NO WARRANTY"* ]] || fail "radiksa --version on an English desktop: $out"
 locale=en_GB.UTF-8 run 2 --journal
-[[ $err == "radiksa: option --journal needs a file name"* && $err == *"Usage: radiksa"* ]] \
+[[ $err == "radiksa: option --journal needs a file name"$'\n'"Try 'radiksa --help' for more information." ]] \
     || fail "radiksa --journal on an English desktop: $err"
+# A mistake before --language is told in the language it names.
+run 2 --bogus --language en
+[[ $err == "radiksa: unknown option “--bogus”"$'\n'"Try 'radiksa --help' for more information." ]] \
+    || fail "radiksa --bogus --language en: $err"
+locale=en_GB.UTF-8 run 2 extra --language=lt
+[[ $err == "radiksa: nežinomas argumentas „extra“"$'\n'* ]] || fail "radiksa extra --language=lt on an English desktop: $err"
 locale=en_GB.UTF-8 run 2 --language xx
 [[ $err == "radiksa: unknown language “xx”; the languages are: lt, en"* ]] || fail "radiksa --language xx on an English desktop: $err"
 locale=en_GB.UTF-8 run 0 --language=lt --help
@@ -107,6 +114,9 @@ printf '%s\n' 'radiksa-outbox 1' "id	$id" 'host	lab-07' 'login	ona' 'full_name	O
 run 0 --pending
 [[ $out == *"Laukia testų: 1"* && $out == *"$id"*"2 testas  Kontrolinis  nebaigtas, 1 iš 10  ona (Ona Onaitytė)"* ]] \
     || fail "radiksa --pending does not list the waiting test: $out"
+run 0 --pending --language en
+[[ $out == *"Tests waiting: 1"* && $out == *"$id"*"test 2  Graded  unfinished, 1 of 10  ona (Ona Onaitytė)"* &&
+   $out == *"No database is set"* ]] || fail "radiksa --pending --language en is not in English: $out"
 run 1 --send
 [[ $err == *"duomenų bazė nenustatyta"* ]] || fail "radiksa --send without a database: '$err'"
 

@@ -5,7 +5,7 @@
 # The command line, answered without a window: --help and --version print and succeed, also
 # among Qt's options, and a mistake prints what is wrong and where to read more, and fails,
 # in the language a --language anywhere on the line chooses; --pending and
-# --send read the class's outbox (a file written here by hand, in its documented format) and
+# --send read the class's outbox (a file written by hand, in its documented format) and
 # send nowhere or to a port where nothing listens. No display is given, so a program that tried
 # to open its window here would fail instead.
 #
@@ -29,6 +29,8 @@ run() {  # expected-status, arguments...: runs the program, leaves stdout and st
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/support/waiting_test.sh
+source "$(dirname "$0")/../support/waiting_test.sh"
 
 for help in --help -h "-platform xcb -style Fusion --help"; do
     # shellcheck disable=SC2086  # the words of the arguments
@@ -106,11 +108,7 @@ done
 [[ ! -e $XDG_STATE_HOME ]] || fail "radiksa --pending or --send created $(find "$XDG_STATE_HOME")"
 
 id=0e9c3f3a-5d2b-4c1e-9a7f-3b2c1d0e9f8a
-mkdir -p "$XDG_STATE_HOME/radiksa/outbox"
-printf '%s\n' 'radiksa-outbox 1' "id	$id" 'host	lab-07' 'login	ona' 'full_name	Ona Onaitytė' 'test	2' \
-    'mode	Kontrolinis' 'started_at	2026-12-16T10:30:05+02:00' 'finished_at	2026-12-16T10:42:17+02:00' \
-    'completed	0' 'reached_position	1' 'right_answers	1' 'grade	' 'problem	1	101	5	1	5	1	1' 'end' \
-    >"$XDG_STATE_HOME/radiksa/outbox/$id.test"
+write_waiting_test "$id"
 run 0 --pending
 [[ $out == *"Laukia testų: 1"* && $out == *"$id"*"2 testas  Kontrolinis  nebaigtas, 1 iš 10  ona (Ona Onaitytė)"* ]] \
     || fail "radiksa --pending does not list the waiting test: $out"

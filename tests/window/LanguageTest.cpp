@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window in Lithuanian, its source language, and in English, the translation built into
-// it: what a pupil sees in each state, and every text measured against its control. The layout
-// is fixed in pixels; a text that does not fit is shortened in the translation.
+// The window in each language the program has (Lithuanian, its source language, and each
+// translation built into it): every text measured against its control, and in Lithuanian and
+// English what a pupil sees in each state. The layout is fixed in pixels; a text that does not
+// fit is shortened in the translation.
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
@@ -11,19 +12,26 @@
 #include <QTableWidget>
 #include <QTranslator>
 
+#include "app/QtTranslation.h"
+#include "i18n/Language.h"
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
 
 namespace {
 
-enum class Language { kLithuanian, kEnglish };
+// Lithuanian and every language with a translation built in.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{std::string(i18n::kSourceLanguage)};
+    for (const std::string& code : app::TranslatedLanguages()) languages.push_back(code);
+    return languages;
+}
 
-class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<Language> {
+class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (GetParam() == Language::kEnglish) {
-            translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/radiksa_en.qm")));
+        if (GetParam() != i18n::kSourceLanguage) {
+            translator = app::ProgramTranslation(GetParam());
+            ASSERT_NE(translator, nullptr) << GetParam();
             QCoreApplication::installTranslator(translator.get());
         }
         WindowFixture::SetUp();
@@ -33,8 +41,11 @@ protected:
         if (translator) QCoreApplication::removeTranslator(translator.get());
     }
 
+    // A text in Lithuanian and in English: the languages whose words this test knows. In
+    // another language its texts are only measured.
+    bool Known() const { return GetParam() == "lt" || GetParam() == "en"; }
     const char* lt_en(const char* lithuanian, const char* english) const {
-        return GetParam() == Language::kEnglish ? english : lithuanian;
+        return GetParam() == "en" ? english : lithuanian;
     }
 
     // Every text on screen fits its control: a button's caption and glyph, a radio button's
@@ -101,7 +112,7 @@ protected:
         const QString folder = qEnvironmentVariable("RADIKSA_SCREENSHOTS");
         if (folder.isEmpty()) return;
         const QString name = QStringLiteral("%1-test%2-%3-%4x.png")
-                                 .arg(lt_en("lithuanian", "english"))
+                                 .arg(QString::fromStdString(GetParam()))
                                  .arg(kind_)
                                  .arg(QString::fromUtf8(where).replace(u' ', u'-'))
                                  .arg(form->devicePixelRatio());
@@ -111,7 +122,7 @@ protected:
     // Two Lithuanian headings the grid's columns were drawn too narrow for; the Lithuanian run
     // keeps them as they always were. A translation's texts all fit.
     bool ClippedAsDrawn(const QString& text) const {
-        return GetParam() == Language::kLithuanian &&
+        return GetParam() == i18n::kSourceLanguage &&
                (text == QStringLiteral("Jūsų ats. - dešimtainis sk. ") || text == QStringLiteral("Jūsų atsakymas "));
     }
 
@@ -123,10 +134,18 @@ protected:
 // every text of every state measured.
 TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
     ExpectEveryTextFits("idle");
-    EXPECT_EQ(form->BitBtn1->text(), lt_en("&1 testas", "Test &1"));
-    EXPECT_EQ(form->RadioGroup1->title(), lt_en("Rėžimas", "Mode"));
-    EXPECT_EQ(form->RadioGroup1->Item(1)->text(), lt_en("Kontrolinis", "Graded"));
-    EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
+    if (Known()) {
+        EXPECT_EQ(form->BitBtn1->text(), lt_en("&1 testas", "Test &1"));
+    }
+    if (Known()) {
+        EXPECT_EQ(form->RadioGroup1->title(), lt_en("Rėžimas", "Mode"));
+    }
+    if (Known()) {
+        EXPECT_EQ(form->RadioGroup1->Item(1)->text(), lt_en("Kontrolinis", "Graded"));
+    }
+    if (Known()) {
+        EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
+    }
 
     for (int kind : {1, 2, 3}) {
         kind_ = kind;
@@ -134,61 +153,95 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
         Click(kind == 1 ? form->BitBtn1 : kind == 2 ? form->BitBtn2 : form->BitBtn3);
         ExpectEveryTextFits("answering");
         if (kind == 1) {
-            EXPECT_EQ(form->Label1->text(), lt_en("Dešimtainį skaičių užrašykite dvejetaine sistema.",
-                                                  "Write the decimal number in binary."));
-            EXPECT_TRUE(form->Label9->text().startsWith(lt_en("2 nuliniame =    1\n", "2 to the 0th  =    1\n")));
-            EXPECT_EQ(form->BitBtn5->text(), lt_en("&Tikrinti", "&Check"));
+            if (Known()) {
+                EXPECT_EQ(form->Label1->text(), lt_en("Dešimtainį skaičių užrašykite dvejetaine sistema.",
+                                                      "Write the decimal number in binary."));
+            }
+            if (Known()) {
+                EXPECT_TRUE(form->Label9->text().startsWith(lt_en("2 nuliniame =    1\n", "2 to the 0th  =    1\n")));
+            }
+            if (Known()) {
+                EXPECT_EQ(form->BitBtn5->text(), lt_en("&Tikrinti", "&Check"));
+            }
         }
         if (kind == 3) {
-            EXPECT_TRUE(form->Label9->text().startsWith(lt_en("0  dvejetainėje    0\n", "0  in binary    0\n")));
+            if (Known()) {
+                EXPECT_TRUE(form->Label9->text().startsWith(lt_en("0  dvejetainėje    0\n", "0  in binary    0\n")));
+            }
         }
 
         AnswerWrong();
         ExpectEveryTextFits("judged wrong");
-        EXPECT_EQ(form->Label3->text(), lt_en("Klaida!", "Wrong!"));
-        EXPECT_EQ(form->Label4->text(), lt_en("Teisingas atsakymas", "Correct answer"));
+        if (Known()) {
+            EXPECT_EQ(form->Label3->text(), lt_en("Klaida!", "Wrong!"));
+        }
+        if (Known()) {
+            EXPECT_EQ(form->Label4->text(), lt_en("Teisingas atsakymas", "Correct answer"));
+        }
 
         Click(form->BitBtn6);
         ExpectEveryTextFits("answering a repeat");
-        EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.1.  Pakartojimai 1.", "Problem 1.  Retries: 1."));
+        if (Known()) {
+            EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.1.  Pakartojimai 1.", "Problem 1.  Retries: 1."));
+        }
 
         for (int position = 1; position <= 10; ++position) {
             AnswerRight();
             if (position == 1) {
                 ExpectEveryTextFits("judged correct");
-                EXPECT_EQ(form->Label3->text(), lt_en("Teisingai", "Correct"));
-                EXPECT_EQ(form->BitBtn7->text(), lt_en("Toliau", "Next"));
+                if (Known()) {
+                    EXPECT_EQ(form->Label3->text(), lt_en("Teisingai", "Correct"));
+                }
+                if (Known()) {
+                    EXPECT_EQ(form->BitBtn7->text(), lt_en("Toliau", "Next"));
+                }
             }
             Click(form->BitBtn7);
             if (position == 1) {
-                EXPECT_EQ(form->Label5->text(), lt_en("Uždavinio Nr.2.   Pakartojimai 1.", "Problem 2.   Retries: 1."));
+                if (Known()) {
+                    EXPECT_EQ(form->Label5->text(),
+                              lt_en("Uždavinio Nr.2.   Pakartojimai 1.", "Problem 2.   Retries: 1."));
+                }
             }
         }
         ExpectEveryTextFits("results");
-        EXPECT_EQ(form->Label5->text(), lt_en("Pažymys  10", "Grade: 10"));
+        if (Known()) {
+            EXPECT_EQ(form->Label5->text(), lt_en("Pažymys  10", "Grade: 10"));
+        }
         if (kind == 1) {
-            EXPECT_EQ(form->StringGrid1->Cell(1, 0), lt_en("Dešimtainis sk.", "Decimal"));
-            EXPECT_EQ(form->StringGrid1->Cell(5, 1), lt_en("Į dvejetainę", "To binary"));
-            EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " right")));
+            if (Known()) {
+                EXPECT_EQ(form->StringGrid1->Cell(1, 0), lt_en("Dešimtainis sk.", "Decimal"));
+            }
+            if (Known()) {
+                EXPECT_EQ(form->StringGrid1->Cell(5, 1), lt_en("Į dvejetainę", "To binary"));
+            }
+            if (Known()) {
+                EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " right")));
+            }
             // The results sheet speaks the window's language; the records keep theirs.
             QApplication::clipboard()->clear();
             QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+C")));
             const QMimeData* copied = QApplication::clipboard()->mimeData();
             ASSERT_NE(copied, nullptr);
-            EXPECT_TRUE(copied->text().startsWith(lt_en("\tDešimtainis sk.\t", "\tDecimal\t")))
-                << copied->text().toStdString();
-            EXPECT_TRUE(copied->text().endsWith(lt_en("Pažymys  10\n", "Grade: 10\n"))) << copied->text().toStdString();
+            if (Known()) {
+                EXPECT_TRUE(copied->text().startsWith(lt_en("\tDešimtainis sk.\t", "\tDecimal\t")))
+                    << copied->text().toStdString();
+            }
+            if (Known()) {
+                EXPECT_TRUE(copied->text().endsWith(lt_en("Pažymys  10\n", "Grade: 10\n")))
+                    << copied->text().toStdString();
+            }
         }
         if (kind == 3) {
-            EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
+            if (Known()) {
+                EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::Values(Language::kLithuanian, Language::kEnglish),
-                         [](const auto& info) {
-                             return std::string(info.param == Language::kEnglish ? "English" : "Lithuanian");
-                         });
+INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
 
 // A sentence is filled in one pass: a %2 in a path stays in the path, and the cause goes where
 // the template has it.

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "i18n/Language.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "records/DateTime.h"
 #include "records/Outbox.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "Report.h"
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "records/Outbox.h"
 #include "support/SampleTests.h"
 

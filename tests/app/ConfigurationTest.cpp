@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 
 using app::SettingSource;
 

@@ -25,7 +25,7 @@
 #include "WindowFixture.h"
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 
 #include "i18n/Message.h"
 

@@ -25,17 +25,29 @@ if ! "$lupdate" -project "$work/project.json" $options -target-language "$code" 
     cat "$work/lupdate.log"
     exit 1
 fi
-python3 - "$ts" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-
-tree = ET.parse(sys.argv[1])
-for message in tree.iter("message"):
-    translation = message.find("translation")
-    translation.attrib.pop("type", None)
-    translation.text = "‹" + message.findtext("source") + "›"
-tree.write(sys.argv[1], encoding="utf-8", xml_declaration=True)
-PY
+# Each <translation type="unfinished"></translation> after a <source> (which may run over lines)
+# becomes that source between ‹ and ›, escaped as it is.
+awk '
+    /<source>/ { text = ""; open = 1 }
+    open { text = text (text == "" ? "" : "\n") $0 }
+    open && /<\/source>/ {
+        open = 0
+        sub(/^[ \t]*<source>/, "", text)
+        sub(/<\/source>.*$/, "", text)
+    }
+    /<translation type="unfinished"><\/translation>/ {
+        indent = $0
+        sub(/<.*$/, "", indent)
+        print indent "<translation>‹" text "›</translation>"
+        next
+    }
+    { print }
+' "$ts" >"$work/made-up.ts"
+mv "$work/made-up.ts" "$ts"
+if grep -q 'type="unfinished"' "$ts"; then
+    echo "$ts: a text is left untranslated"
+    exit 1
+fi
 if ! "$lrelease" "$ts" -qm "${ts%.ts}.qm" >"$work/lrelease.log" 2>&1; then
     cat "$work/lrelease.log"
     exit 1

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "delivery/Outbox.h"
+#include "delivery/TestId.h"
 #include "records/DateTime.h"
-#include "records/Outbox.h"
 
 namespace app {
 
 namespace {
 
 std::string FolderOr(const std::string& folder) {
-    return folder.empty() ? records::OutboxFolderOfEnvironment() : folder;
+    return folder.empty() ? delivery::OutboxFolderOfEnvironment() : folder;
 }
 
 void Say(std::FILE* to, const std::string& line) {
@@ -31,6 +32,16 @@ std::string Sentence(const TerminalTexts& texts, const char* text, std::vector<s
     return texts({kContext, text, std::move(arguments)});
 }
 
+// A report's line in the run's language: its parts joined by "; ", the fault's sentence, the
+// argument of the first, translated too.
+std::string Summary(const TerminalTexts& texts, const delivery::Report& report) {
+    std::vector<i18n::Message> parts = delivery::SummaryParts(report);
+    if (report.error && !parts.empty()) parts.front().arguments = {texts(report.error.Message())};
+    std::string line;
+    for (const i18n::Message& part : parts) line += (line.empty() ? "" : "; ") + texts(part);
+    return line;
+}
+
 // The mode's word in --pending (the records keep its name, drill::ModeName, as data).
 const char* ModeWord(drill::Mode mode) {
     return mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("ResultsDelivery", "Kontrolinis")
@@ -39,7 +50,7 @@ const char* ModeWord(drill::Mode mode) {
 
 }  // namespace
 
-ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, sender::Options senderOptions)
+ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, delivery::Options senderOptions)
     : options_(std::move(options)), folder_(FolderOr(outboxFolder)), senderOptions_(std::move(senderOptions)) {}
 
 ResultsDelivery::~ResultsDelivery() = default;
@@ -48,23 +59,23 @@ std::string ResultsDelivery::Database() const { return DatabaseSetting(options_)
 
 void ResultsDelivery::StartCourier() {
     if (courier_) return;
-    sender::Courier::Settings settings;
+    delivery::Courier::Settings settings;
     settings.outboxFolder = folder_;
     settings.conninfo = [options = options_] { return DatabaseSetting(options); };
-    settings.log = [](const std::string& line) { Say(stderr, line); };
+    settings.log = [](const delivery::Report& report) { Say(stderr, Summary(TerminalTexts(), report)); };
     settings.options = senderOptions_;
-    courier_ = std::make_unique<sender::Courier>(std::move(settings));
+    courier_ = std::make_unique<delivery::Courier>(std::move(settings));
 }
 
 void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     if (Database().empty()) return;
-    const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
+    const delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
     // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
-    if (const records::OutboxResult written = records::Outbox(folder_).Add(entry, false); !written.ok)
+    if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false))
         Say(stderr,
             Sentence(TerminalTexts(),
                      QT_TRANSLATE_NOOP("ResultsDelivery", "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1"),
-                     {written.reason}));
+                     {TerminalTexts()(written.Message())}));
     StartCourier();
     courier_->Kick();
 }
@@ -78,7 +89,7 @@ void ResultsDelivery::Start() {
 int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out, std::FILE* err,
                 const std::string& outboxFolder) {
     const std::string nothing = Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
-    const records::Outbox outbox(FolderOr(outboxFolder));
+    const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::string database = DatabaseSetting(options);
     if (database.empty()) {
         const std::size_t waiting = outbox.Waiting().size();
@@ -93,23 +104,23 @@ int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FI
                           {std::to_string(waiting)}));
         return 1;
     }
-    const sender::Report report = sender::DeliverWaiting(outbox, database);
+    const delivery::Report report = delivery::DeliverWaiting(outbox, database);
     if (!report.tried) {
         std::fputs(nothing.c_str(), out);
         return 0;
     }
-    if (report.error.empty())
-        std::fputs((sender::Summary(report) + "\n").c_str(), out);
+    if (!report.error)
+        std::fputs((Summary(texts, report) + "\n").c_str(), out);
     else
-        Say(err, sender::Summary(report));
+        Say(err, Summary(texts, report));
     return report.waiting == 0 ? 0 : 1;
 }
 
 int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out,
                 const std::string& outboxFolder) {
-    const records::Outbox outbox(FolderOr(outboxFolder));
-    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
-    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    const delivery::Outbox outbox(FolderOr(outboxFolder));
+    const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     std::string text;
     if (waiting.empty()) {
         text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
@@ -117,10 +128,12 @@ int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FI
         text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Laukia testų: %1 (%2)"),
                          {std::to_string(waiting.size()), outbox.OutboxPath()}) +
                 "\n";
-        for (const records::WaitingTest& w : waiting) {
+        for (const delivery::WaitingTest& w : waiting) {
             text += "  " + w.id + "  ";
             if (!w.entry) {
-                text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "neperskaitomas: %1"), {w.problem}) + "\n";
+                text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "neperskaitomas: %1"),
+                                 {texts(w.problem.why)}) +
+                        "\n";
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
@@ -137,13 +150,15 @@ int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FI
                     "\n";
         }
     }
-    if (const std::string error = outbox.LastError(); !error.empty())
-        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Paskutinė klaida: %1"), {error}) + "\n";
+    if (const delivery::Fault error = outbox.LastError())
+        text +=
+            Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Paskutinė klaida: %1"), {texts(error.Message())}) +
+            "\n";
     if (!aside.empty()) {
         text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Atidėta, duomenų bazė atmetė: %1 (%2)"),
                          {std::to_string(aside.size()), outbox.RejectedPath()}) +
                 "\n";
-        for (const records::SetAsideTest& a : aside) text += "  " + a.id + "  " + a.reason + "\n";
+        for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + texts(a.reason.Message()) + "\n";
     }
     if (!waiting.empty() && DatabaseSetting(options).empty())
         text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery",

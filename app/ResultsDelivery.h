@@ -15,15 +15,15 @@
 
 #include "app/CommandLine.h"
 #include "app/TerminalTexts.h"
+#include "delivery/Courier.h"
 #include "drill/TestRecord.h"
-#include "sender/Courier.h"
 
 namespace app {
 
 class ResultsDelivery {
 public:
     // `outboxFolder` "" means the user's ($XDG_STATE_HOME/radiksa).
-    explicit ResultsDelivery(StartOptions options, std::string outboxFolder = {}, sender::Options senderOptions = {});
+    explicit ResultsDelivery(StartOptions options, std::string outboxFolder = {}, delivery::Options senderOptions = {});
     ~ResultsDelivery();
     ResultsDelivery(const ResultsDelivery&) = delete;
     ResultsDelivery& operator=(const ResultsDelivery&) = delete;
@@ -34,7 +34,7 @@ public:
     void Start();
 
     // The courier, once there is one (for tests).
-    sender::Courier* Courier() const { return courier_.get(); }
+    delivery::Courier* Courier() const { return courier_.get(); }
 
 private:
     std::string Database() const;
@@ -42,8 +42,8 @@ private:
 
     StartOptions options_;
     std::string folder_;
-    sender::Options senderOptions_;
-    std::unique_ptr<sender::Courier> courier_;
+    delivery::Options senderOptions_;
+    std::unique_ptr<delivery::Courier> courier_;
 };
 
 // radiksa --send: delivers what waits; 0 when nothing is left waiting, 1 otherwise. Its lines

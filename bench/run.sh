@@ -8,11 +8,13 @@
 #      text), the program built with its background picture turned off, and the program
 #      itself, under Qt's offscreen platform and under Xvfb (in a D-Bus session bus, as on a
 #      desktop);
-#   2. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
+#   2. printing's first dialog, from Ctrl+P to the dialog's first paint with the printing
+#      module's load, in a process of its own each time, under both platforms;
+#   3. the in-process benchmarks (Google Benchmark): the picture, repaints and resizes, the
 #      window's reactions, the results sheet (copy, PDF), the journal's append, the end of a test
 #      into the class's outbox and the load of Qt's Lithuanian translation, with repetitions in
 #      random interleaving;
-#   3. the sender against a local PostgreSQL (bench/sender.sh): 1,000 queued tests in one pass,
+#   4. the sender against a local PostgreSQL (bench/sender.sh): 1,000 queued tests in one pass,
 #      and the tests per second one server takes from 30 programs at once.
 # Every ratio is taken between runs measured side by side in the same run, so a shared,
 # noisy machine weighs on both sides alike; still, run it when the machine is quiet (it
@@ -56,18 +58,37 @@ probes=(empty="$bench/bench_start_empty" label_button="$bench/bench_start_label_
 startup() {  # platform, goal of program/empty, goal of program/label_button (0: none)
     "$bench/startup_driver" --rounds "$rounds" --title "start-up to the first complete frame, $1" \
         --ratio "program/empty:$2" --ratio "program/label_button:$3" --ratio label_button/empty:0 \
-        --ratio program/no_picture:1.05 --rss program-empty:8 "${probes[@]}"
+        --ratio program/no_picture:1.02 --rss program-empty:7 "${probes[@]}"
+}
+
+print_dialog() {  # platform, goal in ms: the median of the rounds, each a process of its own
+    local times=() line
+    for _ in $(seq "$rounds"); do
+        line=$("$bench/bench_print_dialog" | grep '^first-print-dialog-ms ') || { echo "no print dialog" >&2; return 1; }
+        times+=("${line#* }")
+    done
+    printf '%s\n' "${times[@]}" | sort -g | awk -v platform="$1" -v goal="$2" '
+        { t[NR] = $1 }
+        END {
+            median = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+            printf "printing'"'"'s first dialog, %s: median %.1f ms (min-max %.1f-%.1f, %d rounds), goal <= %d ms%s\n",
+                platform, median, t[1], t[NR], NR, goal, median <= goal ? "" : "  ** OVER THE GOAL **"
+        }'
 }
 
 # One session bus for all, as a desktop has; without one Qt would try to start its own.
-export -f startup
+export -f startup print_dialog
 export bench rounds display
 probes_text=$(printf '%q ' "${probes[@]}")
 dbus-run-session -- bash -c "
     set -euo pipefail
     probes=($probes_text)
     QT_QPA_PLATFORM=offscreen startup offscreen 2.2 0
-    DISPLAY=$display QT_QPA_PLATFORM=xcb startup Xvfb 1.8 1.10
+    DISPLAY=$display QT_QPA_PLATFORM=xcb startup Xvfb 1.8 1.07
+    echo
+    echo '== Printing'
+    QT_QPA_PLATFORM=offscreen print_dialog offscreen 300
+    DISPLAY=$display QT_QPA_PLATFORM=xcb print_dialog Xvfb 300
 " 2> >(grep -v 'Failed to set fd limit' >&2)
 
 echo

@@ -8,8 +8,9 @@
 // QT_TRANSLATE_NOOP (-tr-function-alias QT_TRANSLATE_NOOP+=RADIKSA_TEXT), so a translator sees
 // the text with its context and the //: comment above it.
 //
-// The context names the module the text comes from, "drill", "aids", "records" or "settings";
-// the code that shows the text passes the same name (i18n::kDrill, …) when it translates.
+// The context names the module the text comes from, "drill", "aids", "records", "delivery" or
+// "settings"; the code that shows the text passes the same name (i18n::kDrill, …) when it
+// translates.
 
 #define RADIKSA_TEXT(context, text) text
 
@@ -18,6 +19,7 @@ namespace i18n {
 inline constexpr const char* kDrill = "drill";
 inline constexpr const char* kAids = "aids";
 inline constexpr const char* kRecords = "records";
+inline constexpr const char* kDelivery = "delivery";
 inline constexpr const char* kSettings = "settings";
 
 }  // namespace i18n

@@ -64,20 +64,6 @@ void IgnoreFileSizeSignal() {
     });
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 int LockExclusive(int fd) {
     while (flock(fd, LOCK_EX) != 0)
         if (errno != EINTR) return errno;

@@ -71,4 +71,6 @@ std::string HostName() {
     return name;
 }
 
+Identity OwnIdentity() { return {HostName(), LoginName(), PupilName()}; }
+
 }  // namespace records

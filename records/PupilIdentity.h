@@ -37,4 +37,14 @@ std::string PupilName();
 // The machine's host name as the kernel has it (gethostname(2)); "" when it cannot be had.
 std::string HostName();
 
+// Who did a test, and on which computer.
+struct Identity {
+    std::string host;
+    std::string login;
+    std::string fullName;
+};
+
+// The account the program runs in and the computer's name.
+Identity OwnIdentity();
+
 }  // namespace records

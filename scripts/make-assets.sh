@@ -6,9 +6,12 @@
 #   assets/background.jpg            1920 x 1080 baseline JFIF JPEG, a blue tunnel of 0/1 digits
 #   assets/background-810x490.jpg    the same picture at the size it is shown: stretched to the
 #   assets/background-1620x980.jpg   window's client area, at 1x and at 2x the pixel density
+#   assets/background-810x490.rgb32  the 1x picture as Qt's reader decodes it, raw RGB32 pixels:
+#                                    what the program shows when the window opens, undecoded
 #   assets/icon.png                  32 x 32, white "0" and "1" on a teal ground, 16-colour palette
 # (The desktop icons of the same design, in every size, come from scripts/make-icons.sh.)
-# Needs ImageMagick 6 (convert), awk and the Liberation fonts (fonts-liberation).
+# Needs ImageMagick 6 (convert), awk, the Liberation fonts (fonts-liberation), and g++ with Qt's
+# headers (qt6-base-dev) for the decoder of the pixels.
 # Run it from anywhere; it writes next to itself in ../assets. The output depends only on
 # this script, the ImageMagick/libjpeg versions and the fonts, so reruns give the same files.
 set -euo pipefail
@@ -114,10 +117,17 @@ jpeg "$out/background.jpg" 2x2,1x1,1x1 "$quality"
 jpeg "$out/background-810x490.jpg" 1x1,1x1,1x1 95 -resize 810x490!
 jpeg "$out/background-1620x980.jpg" 1x1,1x1,1x1 91 -resize 1620x980!
 
+# The 1x picture decoded ahead of time by Qt's own reader (scripts/picture-pixels.cpp), so that
+# the first frame is pixel for pixel what decoding the JPEG at start-up showed, without the
+# decode: 1.6 MB in the program instead of 150 KB.
+g++ -std=c++20 -O1 -fPIC $(pkg-config --cflags Qt6Gui) "$here/picture-pixels.cpp" $(pkg-config --libs Qt6Gui) \
+  -o "$work/picture-pixels"
+"$work/picture-pixels" "$out/background-810x490.jpg" "$out/background-810x490.rgb32"
+
 # --- The icon ------------------------------------------------------------------------------
 convert -size 32x32 xc:'#008080' -font "$mono_bold" -fill white -pointsize 21 \
   -gravity center -annotate -7+0 '0' -annotate +8+0 '1' \
   -strip -colors 16 -define png:exclude-chunks=date,time -define png:bit-depth=4 \
   PNG8:"$out/icon.png"
 
-ls -l "$out"/background*.jpg "$out/icon.png"
+ls -l "$out"/background*.jpg "$out"/background*.rgb32 "$out/icon.png"

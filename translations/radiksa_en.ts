@@ -282,6 +282,11 @@ has, else Lithuanian</translation>
         <source>Nepavyko išsaugoti PDF failo „%1“: %2.</source>
         <translation>Could not save the PDF file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
+        <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
+        <translation>Printing is not available: %1. The results can still be saved as a PDF file or copied.</translation>
+    </message>
 </context>
 <context>
     <name>aids</name>
@@ -289,6 +294,152 @@ has, else Lithuanian</translation>
         <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  in binary    0<byte value="xd"/>1  in binary    1<byte value="xd"/>2  in binary   10<byte value="xd"/>3  in binary   11<byte value="xd"/>4  in binary  100<byte value="xd"/>5  in binary  101<byte value="xd"/>6  in binary  110<byte value="xd"/>7  in binary  111<byte value="xd"/>8  in binary 1000<byte value="xd"/>9  in binary 1001<byte value="xd"/>10 in binary 1010<byte value="xd"/>11 in binary 1011<byte value="xd"/>12 in binary 1100<byte value="xd"/>13 in binary 1101<byte value="xd"/>14 in binary 1110<byte value="xd"/>15 in binary 1111</translation>
+    </message>
+</context>
+<context>
+    <name>delivery</name>
+    <message>
+        <source>nepavyko įkelti PostgreSQL kliento bibliotekos: %1</source>
+        <extracomment>libpq, the PostgreSQL client library, could not be loaded: the loader&apos;s words.</extracomment>
+        <translation>the PostgreSQL client library could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>nepavyko prisijungti prie duomenų bazės: %1</source>
+        <extracomment>No connection to the school&apos;s database, or it broke: libpq&apos;s words, in English.</extracomment>
+        <translation>could not connect to the database: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazės serveris neatsakė per %1 s</source>
+        <extracomment>The school&apos;s database server did not answer within %1 seconds.</extracomment>
+        <translation>the database server did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>siuntimas nutrauktas: programa baigia darbą</source>
+        <translation>sending cut short: the program is quitting</translation>
+    </message>
+    <message>
+        <source>rezultatus siunčia kita šio naudotojo programa</source>
+        <translation>another program of this user is sending the results</translation>
+    </message>
+    <message>
+        <source>duomenų bazėje nėra Radiksos schemos (radiksa.schema_version): administratorius turi joje paleisti schema.sql</source>
+        <translation>the database has no Radiksa schema (radiksa.schema_version): an administrator must run schema.sql in it</translation>
+    </message>
+    <message>
+        <source>duomenų bazės lentelėje radiksa.schema_version turi būti viena eilutė</source>
+        <translation>the database table radiksa.schema_version must hold one row</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, senesnė nei šios programos (%2): administratorius turi paleisti šios Radiksos schema.sql</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>the database’s Radiksa schema is of version %1, older than this program’s (%2): an administrator must run this Radiksa’s schema.sql</translation>
+    </message>
+    <message>
+        <source>duomenų bazės Radiksos schema yra %1 versijos, naujesnė nei šios programos (%2): reikia atnaujinti Radiksą</source>
+        <extracomment>%1 the database&apos;s schema version, %2 the one this program writes to.</extracomment>
+        <translation>the database’s Radiksa schema is of version %1, newer than this program’s (%2): Radiksa must be upgraded</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atsisakė: %1</source>
+        <extracomment>The server refused a statement: its own words, in English.</extracomment>
+        <translation>the database refused: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atmetė: %1</source>
+        <extracomment>The server refused one test for its values and it was set aside: the server&apos;s words.</extracomment>
+        <translation>the database rejected the test: %1</translation>
+    </message>
+    <message>
+        <source>duomenų bazė atšaukė siuntimą</source>
+        <translation>the database rolled the sending back</translation>
+    </message>
+    <message>
+        <source>nežinomas namų aplankas</source>
+        <extracomment>No outbox can be made: neither $XDG_STATE_HOME nor $HOME is set.</extracomment>
+        <translation>no home folder is known</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <extracomment>A file step failed: the file&apos;s path, then the system&apos;s description of the error.</extracomment>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>nepavyko pašalinti nusiųstų testų: %1</source>
+        <extracomment>The tests reached the database but their files could not be removed: the file&apos;s fault.</extracomment>
+        <translation>the tests sent could not be removed: %1</translation>
+    </message>
+    <message>
+        <source>sugadintas failas: %1</source>
+        <extracomment>A file in the outbox that holds no readable test: what is wrong with it.</extracomment>
+        <translation>damaged file: %1</translation>
+    </message>
+    <message>
+        <source>laukia testų, įrašytų naujesnės Radiksos versijos: juos nusiųs tik ji</source>
+        <translation>tests written by a newer version of Radiksa are waiting: only it will send them</translation>
+    </message>
+    <message>
+        <source>failo vardas nesutampa su testo identifikatoriumi</source>
+        <translation>the file’s name does not match the test’s id</translation>
+    </message>
+    <message>
+        <source>failas nebaigtas</source>
+        <extracomment>Why a file in the outbox holds no test: it ends before its last line.</extracomment>
+        <translation>the file is incomplete</translation>
+    </message>
+    <message>
+        <source>tai ne laukiančio testo failas</source>
+        <translation>this is not the file of a waiting test</translation>
+    </message>
+    <message>
+        <source>failo formato versija %1, o ši programa skaito %2</source>
+        <extracomment>A file in the outbox of a later format: %1 its version, %2 the one this program writes.</extracomment>
+        <translation>the file’s format is of version %1, and this program reads %2</translation>
+    </message>
+    <message>
+        <source>netinkama reikšmė eilutėje %1</source>
+        <translation>an invalid value on line %1</translation>
+    </message>
+    <message>
+        <source>netinkama uždavinio eilutė %1</source>
+        <extracomment>A problem&apos;s line of a file in the outbox is not one: %1 the line&apos;s number.</extracomment>
+        <translation>an invalid problem line %1</translation>
+    </message>
+    <message>
+        <source>netinkama eilutė %1</source>
+        <translation>an invalid line %1</translation>
+    </message>
+    <message>
+        <source>nėra lauko „%1“</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>netinkamas lauko „%1“ turinys</source>
+        <extracomment>A field of a file in the outbox holds no value of its kind: %1 the field&apos;s name.</extracomment>
+        <translation>the field “%1” holds an invalid value</translation>
+    </message>
+    <message>
+        <source>nežinomas laukas</source>
+        <translation>an unknown field</translation>
+    </message>
+    <message>
+        <source>nusiųsta testų: %1</source>
+        <extracomment>What a try to send results did: %1 the number of tests the school&apos;s database now has.</extracomment>
+        <translation>tests sent: %1</translation>
+    </message>
+    <message>
+        <source>rezultatų nepavyko nusiųsti: %1</source>
+        <extracomment>A try to send results failed: %1 why.</extracomment>
+        <translation>the results could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>atidėta atmestų testų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
+        <translation>tests set aside: %1</translation>
+    </message>
+    <message>
+        <source>dar laukia: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
+        <translation>still waiting: %1</translation>
     </message>
 </context>
 <context>

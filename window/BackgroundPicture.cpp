@@ -7,15 +7,34 @@
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtEndian>
 #include <QtMath>
 
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <system_error>
 #include <utility>
+
+// The 1x picture's pixels (assets/background-810x490.rgb32), built into the program's read-only
+// data as they are and aligned for the painter: they are shown from the program's own pages,
+// without a copy.
+asm(".section .rodata.radiksa_picture_1x,\"a\",%progbits\n"
+    ".balign 64\n"
+    ".globl radiksa_picture_1x\n"
+    ".hidden radiksa_picture_1x\n"
+    "radiksa_picture_1x:\n"
+    ".incbin \"" RADIKSA_PICTURE_1X_PIXELS
+    "\"\n"
+    ".globl radiksa_picture_1x_end\n"
+    ".hidden radiksa_picture_1x_end\n"
+    "radiksa_picture_1x_end:\n"
+    ".previous\n");
+extern "C" const uchar radiksa_picture_1x[];
+extern "C" const uchar radiksa_picture_1x_end[];
 
 namespace window {
 
@@ -25,7 +44,9 @@ constexpr int kBandRows = 64;  // see BackgroundPicture::paintEvent
 
 const std::vector<PictureFile>& BuiltInPictures() {
     static const std::vector<PictureFile> pictures = {
-        {QStringLiteral(":/background-810x490.jpg"), {810, 490}},
+        {QStringLiteral("background-810x490.rgb32"),
+         {810, 490},
+         {radiksa_picture_1x, static_cast<std::size_t>(radiksa_picture_1x_end - radiksa_picture_1x)}},
         {QStringLiteral(":/background-1620x980.jpg"), {1620, 980}},
         {QStringLiteral(":/background.jpg"), {1920, 1080}},
     };
@@ -74,6 +95,26 @@ QImage ReadPicture(const QString& path) {
     return image;
 }
 
+QImage ReadPicture(const PictureFile& picture) {
+    if (picture.pixels.empty()) return ReadPicture(picture.path);
+    const QSize size = picture.size;
+    if (size.isEmpty() || picture.pixels.size() != static_cast<std::size_t>(size.width()) * size.height() * 4)
+        return {};
+    const QImage inPlace(picture.pixels.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+    if constexpr (std::endian::native == std::endian::little) {
+        return inPlace;  // read-only: never written to, so never copied
+    } else {
+        QImage swapped(size, QImage::Format_RGB32);
+        if (swapped.isNull()) return {};
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(inPlace.constScanLine(y));
+            auto* to = reinterpret_cast<quint32*>(swapped.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) to[x] = qbswap(from[x]);
+        }
+        return swapped;
+    }
+}
+
 namespace {
 
 // The picture stretched to `target` device pixels; the picture itself if it has that size.
@@ -95,18 +136,26 @@ BackgroundPicture::BackgroundPicture(QWidget* parent, std::vector<PictureFile> p
     const qreal ratio = devicePixelRatioF();
     const QSize target = TargetSize(ratio);
     if (unreadable_ || target.isEmpty()) return;
-    const QString path = ChoosePicture(pictures_, target).path;
-    try {
-        pending_ = std::async(std::launch::async, [path, target, ratio] {
-            Read read{ReadPicture(path), {}};
-            read.source.setDevicePixelRatio(ratio);  // before it is shared: no copy
-            read.shown = Stretched(read.source, target);
-            return read;
-        });
-    } catch (const std::system_error&) {
-        return;  // no thread to be had: the first paint reads it
+    const PictureFile& picture = ChoosePicture(pictures_, target);
+    if (picture.pixels.empty() || picture.size != target) {
+        try {
+            pending_ = std::async(std::launch::async, [picture, target, ratio] {
+                Read read{ReadPicture(picture), {}};
+                read.source.setDevicePixelRatio(ratio);  // before it is shared: no copy
+                read.shown = Stretched(read.source, target);
+                return read;
+            });
+        } catch (const std::system_error&) {
+            return;  // no thread to be had: the first paint reads it
+        }
+    } else {
+        // Pixels of the very size: nothing to decode or stretch, they are shown as they are.
+        source_ = ReadPicture(picture);
+        source_.setDevicePixelRatio(ratio);
+        shown_ = source_;
+        unreadable_ = source_.isNull();
     }
-    sourcePath_ = path;
+    sourcePath_ = picture.path;
     ++readCount_;
     shownTarget_ = target;
     shownRatio_ = ratio;
@@ -151,11 +200,11 @@ QSize BackgroundPicture::TargetSize(qreal ratio) const { return {qCeil(width() *
 
 void BackgroundPicture::Show(QSize target, qreal ratio) {
     shown_ = QImage();  // not to share the source's pixels while they change
-    const QString& path = ChoosePicture(pictures_, target).path;
-    if (path != sourcePath_) {
-        sourcePath_ = path;
+    const PictureFile& picture = ChoosePicture(pictures_, target);
+    if (picture.path != sourcePath_) {
+        sourcePath_ = picture.path;
         ++readCount_;
-        source_ = ReadPicture(path);
+        source_ = ReadPicture(picture);
         unreadable_ = source_.isNull();
         if (unreadable_) return;
     }

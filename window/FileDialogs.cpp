@@ -4,11 +4,19 @@
 #include "window/FileDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
+
+#include <utility>
 
 namespace window {
+
+QString PrintingModulePath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/" RADIKSA_PRINTING_MODULE));
+}
+
+ModalFileDialogs::ModalFileDialogs(QString printingModule) : printingModule_(std::move(printingModule)) {}
 
 std::optional<QString> ModalFileDialogs::PdfFileName(QWidget* parent, const QString& suggested) {
     const QString chosen =
@@ -18,10 +26,17 @@ std::optional<QString> ModalFileDialogs::PdfFileName(QWidget* parent, const QStr
     return chosen;
 }
 
-bool ModalFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("window::ModalFileDialogs", "Spausdinti rezultatus"));
-    return dialog.exec() == QDialog::Accepted;
+std::optional<QString> ModalFileDialogs::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) {
+    if (!print_) {
+        // The library stays loaded for the rest of the run; a failure is tried again next time.
+        QLibrary module(printingModule_);
+        if (!module.load()) return module.errorString();
+        print_ = reinterpret_cast<PrintFunction>(module.resolve(kPrintFunction));
+        if (!print_) return module.errorString();
+    }
+    print_(parent, {QCoreApplication::translate("window::ModalFileDialogs", "Spausdinti rezultatus"),
+                    QStringLiteral("Radiksa"), paint});
+    return std::nullopt;
 }
 
 }  // namespace window

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLocale>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -96,11 +95,16 @@ records::Sheet TForm1::ResultsSheet() const {
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
 
+// Printing may be missing from an installation (it is a module of its own): then the box says
+// why, and the sheet can still be copied or saved.
 void TForm1::PrintResults() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Radiksa"));
-    if (dialogs_->ChoosePrinter(this, printer)) window::PaintSheet(ResultsSheet(), printer);
+    const std::optional<QString> unavailable =
+        dialogs_->Print(this, [this](QPagedPaintDevice& printer) { window::PaintSheet(ResultsSheet(), printer); });
+    if (unavailable)
+        //: A message box. %1 is why the printing module could not be loaded, as the toolkit says it.
+        boxes_->Warn(this, tr("Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba "
+                              "nukopijuoti.")
+                               .arg(*unavailable));
 }
 
 void TForm1::SaveResultsPdf() {

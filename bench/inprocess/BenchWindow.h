@@ -25,8 +25,9 @@ namespace bench {
 class BenchWindow {
 public:
     // mode 0 is learning ("Mokomės"), 1 control ("Kontrolinis"); it is chosen before a start.
-    explicit BenchWindow(bool picture = false, int mode = 0)
-        : form(std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, picture, &dialogs})) {
+    // The file and print dialogs are scripted unless `realDialogs` are given.
+    explicit BenchWindow(bool picture = false, int mode = 0, window::FileDialogs* realDialogs = nullptr)
+        : form(std::make_unique<TForm1>(TForm1::Seams{&draws, &boxes, picture, realDialogs ? realDialogs : &dialogs})) {
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) qFatal("the benchmark window did not become active");
@@ -82,6 +83,14 @@ public:
             AnswerRight();
             Click(form->BitBtn7);
         }
+        Settle();
+    }
+
+    // The results of a whole test of kind 1 on screen.
+    void ToResults() {
+        ToPosition(1, 10);
+        AnswerRight();
+        Click(form->BitBtn7);
         Settle();
     }
 

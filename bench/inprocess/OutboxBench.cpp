@@ -17,7 +17,9 @@
 
 #include "Report.h"
 #include "app/Settings.h"
-#include "records/Outbox.h"
+#include "delivery/Outbox.h"
+#include "delivery/TestId.h"
+#include "records/PupilIdentity.h"
 #include "support/SampleTests.h"
 
 namespace bench {
@@ -44,14 +46,13 @@ void EndOfTest(benchmark::State& state, bool syncFolder) {
     }
     app::StartOptions options;
     options.database = QStringLiteral("host=db.mokykla.test dbname=radiksa");
-    const records::Outbox outbox(folder + "/radiksa");
+    const delivery::Outbox outbox(folder + "/radiksa");
     const drill::TestRecord test = testing_support::SampleTest(1).test;
     for (auto _ : state) {
         if (app::DatabaseSetting(options).empty()) state.SkipWithError("no database");
-        const records::OutboxEntry entry{records::NewTestId(), records::OwnIdentity(), test};
-        const records::OutboxResult written = outbox.Add(entry, syncFolder);
-        if (!written.ok) {
-            state.SkipWithError(written.reason.c_str());
+        const delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
+        if (const delivery::Fault written = outbox.Add(entry, syncFolder)) {
+            state.SkipWithError(written.Text().c_str());
             break;
         }
         state.PauseTiming();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The background picture: Qt's reader on the two pictures shipped at the window's size, and on
-// the full-size one stretched to the window as the program read it before there were shipped
-// sizes, for comparison; a stretch as a resize makes it; and the window's repaint and resize
-// with and without the picture.
+// The background picture: the 1x pixels built in, and Qt's reader on the 1x JPEG they are made
+// from and on the 2x picture shipped at the window's size, and on the full-size one stretched to
+// the window as the program read it before there were shipped sizes, for comparison; a stretch
+// as a resize makes it; and the window's repaint and resize with and without the picture.
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +19,17 @@
 
 namespace bench {
 
+using window::BuiltInPictures;
+using window::PictureFile;
 using window::ReadPicture;
 
 namespace {
 
 const QSize kWindowSize(810, 490);
 
-void Read(benchmark::State& state, const char* path, QSize size) {
-    const QString file = QString::fromLatin1(path);
+void Read(benchmark::State& state, const PictureFile& picture, QSize size) {
     for (auto _ : state) {
-        const QImage image = ReadPicture(file);
+        const QImage image = ReadPicture(picture);
         if (image.size() != size) state.SkipWithError("the picture was not read");
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -111,9 +112,11 @@ void NewWindow(benchmark::State& state, bool picture) {
 
 void RegisterPictureBenchmarks() {
     const auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("picture/read 810x490 (1x)", Read, ":/background-810x490.jpg", kWindowSize)->Unit(ms);
-    benchmark::RegisterBenchmark("picture/read 1620x980 (2x)", Read, ":/background-1620x980.jpg", QSize(1620, 980))
+    benchmark::RegisterBenchmark("picture/read 810x490 (1x, pixels built in)", Read, BuiltInPictures()[0], kWindowSize)
         ->Unit(ms);
+    static const PictureFile jpeg1x{QStringLiteral(RADIKSA_ASSETS_DIR "/background-810x490.jpg"), kWindowSize};
+    benchmark::RegisterBenchmark("picture/read 810x490 (1x JPEG, as read before)", Read, jpeg1x, kWindowSize)->Unit(ms);
+    benchmark::RegisterBenchmark("picture/read 1620x980 (2x)", Read, BuiltInPictures()[1], QSize(1620, 980))->Unit(ms);
     benchmark::RegisterBenchmark("picture/read full size, stretched to 810x490", ReadFullStretched)->Unit(ms);
     benchmark::RegisterBenchmark("picture/stretch 1620x980 (2x) to 830x500", Stretch, ":/background-1620x980.jpg")
         ->Unit(ms)
@@ -124,8 +127,8 @@ void RegisterPictureBenchmarks() {
     benchmark::RegisterBenchmark("new window/with picture", NewWindow, true)->Unit(ms)->UseRealTime();
     benchmark::RegisterBenchmark("new window/without picture", NewWindow, false)->Unit(ms)->UseRealTime();
 
-    AddRatio("picture/read 810x490 (1x)", "picture/read full size, stretched to 810x490", 0,
-             "the shipped 1x picture against the full-size one");
+    AddRatio("picture/read 810x490 (1x JPEG, as read before)", "picture/read full size, stretched to 810x490", 0,
+             "the 1x JPEG against the full-size one");
     AddRatio("repaint/window with picture", "repaint/window without picture", 1.3);
     AddRatio("new window/with picture", "new window/without picture", 0, "in-process, fonts warm: context only");
 }

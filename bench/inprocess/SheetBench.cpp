@@ -27,17 +27,9 @@ namespace {
 constexpr double kCopyGoalMs = 5.0;
 constexpr double kPdfGoalMs = 150.0;
 
-// A window showing the results of a whole test of kind 1.
-void ToResults(BenchWindow& w) {
-    w.ToPosition(1, 10);
-    w.AnswerRight();
-    BenchWindow::Click(w.form->BitBtn7);
-    BenchWindow::Settle();
-}
-
 void Copy(benchmark::State& state) {
     BenchWindow w;
-    ToResults(w);
+    w.ToResults();
     for (auto _ : state) {
         QGuiApplication::clipboard()->clear();
         const auto start = std::chrono::steady_clock::now();
@@ -50,7 +42,7 @@ void Copy(benchmark::State& state) {
 // "Išsaugoti PDF…" with the file already chosen: the sheet laid out on its page and written.
 void Pdf(benchmark::State& state) {
     BenchWindow w;
-    ToResults(w);
+    w.ToResults();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("rezultatai.pdf"));
     w.dialogs.pdfFileName = file;

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "sender/Sender.h"
+#include "delivery/Sender.h"
 #include "support/SampleTests.h"
 
 namespace {
@@ -46,14 +46,14 @@ int Queue(int tests, int rounds, const std::string& conninfo) {
     std::vector<double> passes;
     for (int round = 0; round < rounds; ++round) {
         const std::string folder = DiskFolder();
-        const records::Outbox outbox(folder + "/radiksa");
+        const delivery::Outbox outbox(folder + "/radiksa");
         for (int i = 0; i < tests; ++i) outbox.Add(testing_support::SampleTest(i, i % 5 != 4, 1 + i % 9));
         const Clock::time_point start = Clock::now();
-        const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
+        const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
         passes.push_back(Seconds(Clock::now() - start));
         std::filesystem::remove_all(folder);
-        if (!report.error.empty() || report.delivered != tests) {
-            std::fprintf(stderr, "pass %d: %s\n", round, sender::Summary(report).c_str());
+        if (report.error || report.delivered != tests) {
+            std::fprintf(stderr, "pass %d: %s\n", round, delivery::Summary(report).c_str());
             return 1;
         }
     }
@@ -78,15 +78,15 @@ int Programs(int programs, int seconds, const std::string& conninfo) {
         if (child == 0) {
             close(fds[0]);
             const std::string folder = DiskFolder("/dev/shm");
-            const records::Outbox outbox(folder + "/radiksa");
+            const delivery::Outbox outbox(folder + "/radiksa");
             int delivered = 0, failed = 0, slowest = 0;
             for (int n = 0; Clock::now() < end; ++n) {  // each pupil ends a test, and sends it
                 outbox.Add(testing_support::SampleTest(n));
                 const Clock::time_point start = Clock::now();
-                const sender::Report report = sender::DeliverWaiting(outbox, conninfo);
+                const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo);
                 slowest = std::max(slowest, static_cast<int>(Seconds(Clock::now() - start) * 1000));
                 if (Clock::now() <= end) delivered += report.delivered;  // counted within the time
-                failed += report.error.empty() ? 0 : 1;
+                failed += report.error ? 1 : 0;
             }
             std::filesystem::remove_all(folder);
             const int counts[3] = {delivered, failed, slowest};

@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "app/ResultsDelivery.h"
+#include "delivery/Outbox.h"
+#include "delivery/TestId.h"
 #include "support/PostgresServer.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScriptedDialogs.h"
@@ -48,7 +50,7 @@ protected:
     }
 
     // The window with the program's wiring; `conninfo` "" sets no database.
-    void Open(const std::string& conninfo, sender::Options options = {}) {
+    void Open(const std::string& conninfo, delivery::Options options = {}) {
         app::StartOptions start;
         if (!conninfo.empty()) start.database = QString::fromStdString(conninfo);
         delivery = std::make_unique<app::ResultsDelivery>(start, folder + "/state/radiksa", options);
@@ -90,11 +92,11 @@ protected:
 TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
     PostgresServer& server = PostgresServer::Shared();
     const std::string database = server.CleanDatabase();
-    records::OutboxEntry earlier{records::NewTestId(), {"lab-01", "jonas", "Jonas"}, {}};
+    delivery::OutboxEntry earlier{delivery::NewTestId(), {"lab-01", "jonas", "Jonas"}, {}};
     earlier.test.test = 2;
     earlier.test.startedAt = 1797000000;
     earlier.test.endedAt = 1797000100;
-    ASSERT_TRUE(records::Outbox(folder + "/state/radiksa").Add(earlier).ok);
+    ASSERT_FALSE(delivery::Outbox(folder + "/state/radiksa").Add(earlier));
 
     Open(server.PupilConninfo(database));
     delivery->Start();  // as the program does after the first frame
@@ -125,7 +127,7 @@ TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
                                   &rows),
               "");
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"10", "9"}}));
-    EXPECT_TRUE(records::Outbox(folder + "/state/radiksa").Waiting().empty());
+    EXPECT_TRUE(delivery::Outbox(folder + "/state/radiksa").Waiting().empty());
     EXPECT_TRUE(boxes.warnings.empty());
 }
 
@@ -134,7 +136,7 @@ TEST_F(WindowDelivery, APupilsTestsReachTheTeachersView) {
 TEST_F(WindowDelivery, AStoppedServerNeverStopsTheWindow) {
     PostgresServer& server = PostgresServer::Shared();
     const std::string database = server.CleanDatabase();
-    sender::Options options;
+    delivery::Options options;
     options.statementTimeout = std::chrono::seconds(2);
     Open(server.PupilConninfo(database) + " connect_timeout=2", options);
     server.Pause();
@@ -156,12 +158,12 @@ TEST_F(WindowDelivery, AStoppedServerNeverStopsTheWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return delivery->Courier()->Passes() >= 1; }, 30000));
     ticker.stop();
     server.Resume();
-    const sender::Report report = delivery->Courier()->LastReport();
-    EXPECT_NE(report.error.find("neatsakė per 2 s"), std::string::npos) << report.error;
+    const delivery::Report report = delivery->Courier()->LastReport();
+    EXPECT_EQ(report.error, (delivery::Fault{delivery::FaultKind::kTimedOut, {"2"}})) << report.error.Text();
     EXPECT_GE(clock.elapsed(), 1500);
     EXPECT_GT(ticks, 20);
     EXPECT_LT(largestGap, 1000) << "the window's events waited for the server";
-    EXPECT_EQ(records::Outbox(folder + "/state/radiksa").Waiting().size(), 1u);
+    EXPECT_EQ(delivery::Outbox(folder + "/state/radiksa").Waiting().size(), 1u);
     EXPECT_TRUE(boxes.warnings.empty());
 
     delivery->Courier()->Kick();

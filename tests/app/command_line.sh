@@ -93,10 +93,13 @@ locale=en_GB.UTF-8 run 2 --language xx
 locale=en_GB.UTF-8 run 0 --language=lt --help
 [[ $out == "Naudojimas: radiksa"* ]] || fail "radiksa --language=lt --help on an English desktop: $out"
 
-# libpq and the libraries it brings are loaded when results are first sent, not at every start.
-if ldd "$program" | grep -q 'libpq\.so'; then
-    fail "the program is linked with libpq: $(ldd "$program" | grep 'libpq\.so')"
-fi
+# libpq and the libraries it brings are loaded when results are first sent, and Qt Print Support
+# when the pupil first prints (the printing module), not at every start.
+for library in 'libpq\.so' 'libQt6PrintSupport\.so'; do
+    if ldd "$program" | grep -q "$library"; then
+        fail "the program is linked with ${library//\\/}: $(ldd "$program" | grep "$library")"
+    fi
+done
 
 # The outbox, in a home of its own; no configuration of the machine counts.
 export HOME=$work/home XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/school
@@ -123,6 +126,9 @@ run 1 --send --database "$closed"
 [[ $err == *"nepavyko prisijungti prie duomenų bazės"*"dar laukia: 1"* ]] || fail "radiksa --send to nowhere: '$err'"
 run 0 --pending
 [[ $out == *"Paskutinė klaida: nepavyko prisijungti"* ]] || fail "radiksa --pending gives no last error: $out"
+run 1 --send --database "$closed" --language en
+[[ $err == "radiksa: the results could not be sent: could not connect to the database: "*"; still waiting: 1" ]] \
+    || fail "radiksa --send --language en to nowhere: '$err'"
 [[ "$out$err" != *topsecret* ]] || fail "a password was printed: $out $err"
 [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after a failed --send"
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the built program into a temporary prefix with `cmake --install`, as a package does,
-# and checks what a desktop finds there: the program in bin/, the desktop entry, the AppStream
+# and checks what a desktop finds there: the program in bin/ and its printing module where the
+# program looks for it, the desktop entry, the AppStream
 # metainfo and the icons, each under its own name, and both files accepted by their validators;
 # the manual page in English and in Lithuanian, which mandoc finds nothing wrong with, and the
 # copyright file with the licence; the schema of a school's database, and the settings' example,
@@ -29,6 +30,8 @@ prefix=$root$install_prefix
 sysconfdir=$(cached CMAKE_INSTALL_SYSCONFDIR)
 [[ $sysconfdir == /* ]] || sysconfdir=$install_prefix/${sysconfdir:-etc}
 source_dir=$(cached CMAKE_HOME_DIRECTORY)
+libdir=$(cached CMAKE_INSTALL_LIBDIR)
+[[ $libdir == /* ]] || libdir=$install_prefix/$libdir
 version=$(cached CMAKE_PROJECT_VERSION)
 
 icon_sizes=(16 22 24 32 48 64 128 256)
@@ -50,10 +53,21 @@ echo "Install tree ($root):"
 {
   printf "$install_prefix/%s\n" "${expected[@]}"
   echo "$sysconfdir/xdg/radiksa/radiksa.conf"
+  echo "$libdir/radiksa/radiksa-print.so"
 } | sed 's|//*|/|g' | sort > "$work/expected"
 diff -u "$work/expected" "$work/installed" >&2 || fail "the install tree is not the expected one (- expected, + installed)"
 
 [[ -x $prefix/bin/radiksa ]] || fail "bin/radiksa is not executable"
+
+# The program loads its printing module by a path relative to its own folder: the module's place
+# as installed, seen from bin/, is written in the program. The module finds its libraries.
+module=$root$libdir/radiksa/radiksa-print.so
+module_from_program=$(realpath -m --relative-to="$prefix/bin" "$module")
+grep -aqF "/$module_from_program" "$prefix/bin/radiksa" ||
+  fail "bin/radiksa does not look for its printing module at $module_from_program, where it is installed"
+if [[ -f $module ]] && ldd "$module" | grep -q 'not found'; then
+  fail "the printing module lacks libraries: $(ldd "$module" | grep 'not found')"
+fi
 
 desktop=$prefix/share/applications/$app_id.desktop
 echo "desktop-file-validate $app_id.desktop:"

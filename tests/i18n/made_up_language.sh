@@ -6,7 +6,7 @@
 # from the sources, every text translated as itself between ‹ and ›, and nothing else changed
 # (make_up_language.sh). Asked for on the command line or in the school's settings, it is what the
 # program writes on the terminal: the help and the languages it lists, a mistake, the version,
-# the notes on the settings, and --pending. No display is given.
+# the notes on the settings, --pending, and the sender's messages. No display is given.
 #
 # Usage: made_up_language.sh PROGRAM
 set -uo pipefail
@@ -52,5 +52,14 @@ run 0 --pending --language lt
     || fail "radiksa --pending in the school's language qaa: $out"
 [[ $err == "radiksa: ‹--language nepaisoma: mokyklos nustatymų failas „$work/school/radiksa/radiksa.conf“ nustato „language“›" ]] \
     || fail "radiksa --pending --language lt, the school's language qaa: '$err'"
+
+# A sender's message: the try to send, its fault, and what still waits; then the last error.
+closed="host=127.0.0.1 port=1 user=lab password=topsecret dbname=radiksa connect_timeout=2"
+run 1 --send --database "$closed" --language qaa
+[[ $err == *"radiksa: ‹rezultatų nepavyko nusiųsti: ‹nepavyko prisijungti prie duomenų bazės: "*"››; ‹dar laukia: 1›" ]] \
+    || fail "radiksa --send to nowhere in qaa: '$err'"
+run 0 --pending
+[[ $out == *"‹Paskutinė klaida: ‹nepavyko prisijungti prie duomenų bazės: "* ]] \
+    || fail "radiksa --pending's last error in qaa: $out"
 
 exit $((failures > 0))

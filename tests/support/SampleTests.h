@@ -7,15 +7,16 @@
 
 #include <string>
 
+#include "delivery/TestColumns.h"
+#include "delivery/TestId.h"
 #include "drill/TestRecord.h"
-#include "records/Outbox.h"
 
 namespace testing_support {
 
 // Test `number` of a made-up pupil: finished with a grade, or left after `reached` positions.
-inline records::OutboxEntry SampleTest(int number, bool completed = true, int reached = 10) {
-    records::OutboxEntry entry;
-    entry.id = records::NewTestId();
+inline delivery::OutboxEntry SampleTest(int number, bool completed = true, int reached = 10) {
+    delivery::OutboxEntry entry;
+    entry.id = delivery::NewTestId();
     entry.who = {"lab-07", "ona", "Ona Onaitytė"};
     drill::TestRecord& t = entry.test;
     t.test = 1 + number % 3;

@@ -3,11 +3,14 @@
 
 #pragma once
 // The file and print dialogs answered by the test: the PDF file name it chose (or a cancel),
-// and whether the print dialog is accepted, in which case the printer writes a PDF file.
+// and whether the print dialog is accepted, in which case the document is printed into a PDF
+// file, or printing cannot be had at all.
 
-#include <QPrinter>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "window/FileDialogs.h"
 
@@ -17,16 +20,20 @@ public:
         suggestions.push_back(suggested);
         return pdfFileName;
     }
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override {
+        if (unavailable) return unavailable;
         ++printDialogs;
-        if (!printToFile) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*printToFile);
-        return true;
+        if (printToFile) {
+            QPdfWriter printer(*printToFile);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            paint(printer);
+        }
+        return std::nullopt;
     }
 
     std::optional<QString> pdfFileName;  // nothing: the save dialog is cancelled
     std::optional<QString> printToFile;  // nothing: the print dialog is cancelled
+    std::optional<QString> unavailable;  // why printing cannot be had; nothing: it can
     std::vector<QString> suggestions;
     int printDialogs = 0;
 };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -26,11 +27,22 @@ using window::ReadPicture;
 
 namespace {
 
-const QString k1x = QStringLiteral(":/background-810x490.jpg");
+const QString k1x = QStringLiteral("background-810x490.rgb32");
 const QString k2x = QStringLiteral(":/background-1620x980.jpg");
 const QString kFull = QStringLiteral(":/background.jpg");
 
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// The 1x picture as the program showed it when it decoded its JPEG at start-up: the JPEG of
+// assets/, which the pixels built in are made from, through Qt's reader.
+QImage Decoded1x() {
+    static const QImage decoded =
+        QImageReader(QStringLiteral(RADIKSA_ASSETS_DIR "/background-810x490.jpg"), "jpeg").read();
+    return decoded;
+}
+
+// What the window shows at its own size at the pixel density of the run.
+QImage ShippedPicture(const QString& name) { return name == k1x ? Decoded1x() : Rgb32(QImage(name)); }
 
 // Peak signal-to-noise ratio of two pictures of the same size, over their red, green and blue,
 // from every other row and column (enough for a mean, and quick at 2x).
@@ -67,12 +79,32 @@ TEST(BuiltInPictures, AreTheWindowAt1xAnd2xAndTheFullPictureSmallestFirst) {
     EXPECT_EQ(pictures[1].size, QSize(1620, 980));
     EXPECT_EQ(pictures[2].path, kFull);
     EXPECT_EQ(pictures[2].size, QSize(1920, 1080));
-    // The sizes the program goes by are those of the files built in.
-    for (const PictureFile& picture : pictures) {
+    // The sizes the program goes by are those of the pictures built in: as many pixels, or the
+    // JPEG's own size.
+    EXPECT_EQ(pictures[0].pixels.size(), 810u * 490u * 4u);
+    for (const PictureFile& picture : {pictures[1], pictures[2]}) {
         SCOPED_TRACE(picture.path.toStdString());
+        EXPECT_TRUE(picture.pixels.empty());
         QImageReader reader(picture.path, "jpeg");
         EXPECT_EQ(reader.size(), picture.size);
     }
+}
+
+// The 1x pixels are what Qt's reader makes of the 1x JPEG, pixel for pixel, so the window opens
+// as it did when it decoded that JPEG; and they are shown from where they are built in.
+TEST(BuiltInPictures, The1xPixelsAreTheDecoded1xJpegUsedInPlace) {
+    const PictureFile& pixels = BuiltInPictures().front();
+    const QImage image = ReadPicture(pixels);
+    ASSERT_EQ(image.size(), QSize(810, 490));
+    ASSERT_EQ(Decoded1x().format(), QImage::Format_RGB32);
+    EXPECT_TRUE(image == Decoded1x());
+    if constexpr (std::endian::native == std::endian::little) {
+        EXPECT_EQ(image.constBits(), pixels.pixels.data());
+    }
+    // Too few or too many bytes for the size are no picture.
+    for (const std::size_t bytes : {pixels.pixels.size() - 4, std::size_t{0} + 810 * 489 * 4})
+        EXPECT_TRUE(ReadPicture(PictureFile{pixels.path, {810, 490}, pixels.pixels.first(bytes)}).isNull()) << bytes;
+    EXPECT_TRUE(ReadPicture(PictureFile{pixels.path, {810, 491}, pixels.pixels}).isNull());
 }
 
 TEST(ChoosePicture, TakesTheSmallestPictureThatCoversTheArea) {
@@ -98,11 +130,13 @@ TEST(ChoosePicture, TakesTheSmallestPictureThatCoversTheArea) {
 TEST(ReadPicture, ReadsEachBuiltInPictureWhole) {
     for (const PictureFile& picture : BuiltInPictures()) {
         SCOPED_TRACE(picture.path.toStdString());
-        const QImage image = ReadPicture(picture.path);
+        const QImage image = ReadPicture(picture);
         ASSERT_EQ(image.size(), picture.size);
         EXPECT_FALSE(image.hasAlphaChannel());
         // Pixel for pixel what Qt's reader gives on its own, though decoded into memory of ours.
-        EXPECT_EQ(image, QImageReader(picture.path, "jpeg").read());
+        if (picture.pixels.empty()) {
+            EXPECT_EQ(image, QImageReader(picture.path, "jpeg").read());
+        }
         // The tunnel is blue, darkest at the rim and white at its centre.
         const QRgb corner = image.pixel(2, 2);
         EXPECT_GT(qBlue(corner), qRed(corner) + 10);
@@ -146,7 +180,7 @@ TEST_F(BackgroundPictureWidget, OpensWithTheShippedPicturePixelForPixel) {
     EXPECT_EQ(picture.geometry(), window.rect());
     const QImage painted = Rgb32(picture.grab().toImage());
     EXPECT_EQ(painted.size(), Device({810, 490}));
-    EXPECT_TRUE(painted == Rgb32(QImage(Shipped())));
+    EXPECT_TRUE(painted == ShippedPicture(Shipped()));
     // The full-size picture is not touched.
     EXPECT_EQ(picture.ReadCount(), 1);
     EXPECT_EQ(picture.ShownSizes(), 1);
@@ -197,7 +231,7 @@ TEST_F(BackgroundPictureWidget, ReadsAPictureOnlyWhenANewSizeNeedsAnotherOne) {
 // area comes out as in the picture, and nothing outside it is touched.
 TEST_F(BackgroundPictureWidget, APartialRepaintCopiesExactlyTheAreaAskedFor) {
     BackgroundPicture picture(&window);
-    const QImage expected = Rgb32(QImage(Shipped()));
+    const QImage expected = ShippedPicture(Shipped());
     ASSERT_EQ(expected.size(), Device({810, 490}));
     const QRgb untouched = qRgb(255, 0, 255);
     struct Case {

@@ -13,10 +13,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,6 +30,8 @@
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
 #include "records/Sheet.h"
+#include "window/FileDialogs.h"
+#include "window/ResultsSheet.h"
 
 extern char** environ;
 
@@ -270,6 +276,112 @@ TEST_F(RecordsTest, PrintGoesThroughThePrintDialog) {
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_EQ(PdfPages(file), 1);
     EXPECT_TRUE(PdfText(file).simplified().contains("Ne dešimtainis sk. Jūsų ats."));
+}
+
+// Without its printing module the program still runs: printing says why in one box, and the
+// sheet is still copied and saved.
+TEST_F(RecordsTest, PrintingThatCannotBeHadIsToldAndTheRestWorks) {
+    FinishTest(form->BitBtn1);
+    const QString why = QStringLiteral("Cannot load library /usr/lib/radiksa/radiksa-print.so: no such file");
+    dialogs.unavailable = why;
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+P")));
+    ASSERT_EQ(boxes.warnings.size(), 1u);
+    EXPECT_EQ(boxes.warnings.front(),
+              "Spausdinti negalima: " + why + ". Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.");
+    EXPECT_TRUE(form->StringGrid1->isVisible());
+    EXPECT_TRUE(form->PrintResultsAction->isEnabled());
+
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(QApplication::clipboard()->text(), GridAsTable());
+    const QString file = folder.filePath(QStringLiteral("rezultatai.pdf"));
+    dialogs.pdfFileName = file;
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_EQ(boxes.warnings.size(), 1u);
+}
+
+// The real print dialog, from the printing module the program loads when it is first asked to
+// print. `answer` runs once the dialog is up.
+class PrintingModule : public ::testing::Test {
+protected:
+    std::optional<QString> PrintThrough(const QString& module, std::function<void(QPrintDialog*)> answer) {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                ++dialogs;
+                answer(dialog);
+            }
+        });
+        poll.start();
+        window::ModalFileDialogs modal(module);
+        return modal.Print(nullptr, [&](QPagedPaintDevice& device) {
+            ++painted;
+            window::PaintSheet(records::Sheet{}, device);
+        });
+    }
+
+    int dialogs = 0;
+    int painted = 0;
+};
+
+TEST_F(PrintingModule, WithoutItPrintingSaysWhyAndShowsNothing) {
+    QTemporaryFile notALibrary;
+    ASSERT_TRUE(notALibrary.open());
+    notALibrary.write("not a library");
+    notALibrary.close();
+    struct Case {
+        const char* what;
+        QString module;
+    };
+    const std::vector<Case> cases = {
+        {"no such file", QStringLiteral("/nonexistent/radiksa-print.so")},
+        {"not a library", notALibrary.fileName()},
+        {"a library without the function", QStringLiteral("libm.so.6")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QString> why = PrintThrough(c.module, [](QPrintDialog* dialog) { dialog->reject(); });
+        ASSERT_TRUE(why.has_value());
+        EXPECT_FALSE(why->isEmpty());
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(painted, 0);
+}
+
+// The system's dialog for an A4 printer named after the program; a cancel prints nothing, an
+// acceptance prints the one page, here into a PDF file.
+TEST_F(PrintingModule, ShowsTheSystemsPrintDialogAndPrintsOnceAccepted) {
+    const QString module = QStringLiteral(RADIKSA_PRINTING_MODULE_FILE);
+    const auto check = [](QPrintDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Spausdinti rezultatus");
+        EXPECT_EQ(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(dialog->printer()->docName(), "Radiksa");
+    };
+    EXPECT_EQ(PrintThrough(module,
+                           [&](QPrintDialog* dialog) {
+                               check(dialog);
+                               dialog->reject();
+                           }),
+              std::nullopt);
+    EXPECT_EQ(painted, 0);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    EXPECT_EQ(PrintThrough(module,
+                           [&](QPrintDialog* dialog) {
+                               check(dialog);
+                               dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                               dialog->printer()->setOutputFileName(file);
+                               dialog->done(QDialog::Accepted);
+                           }),
+              std::nullopt);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(painted, 1);
+    QFile printed(file);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
 }
 
 TEST_F(RecordsTest, APdfThatCannotBeWrittenIsToldAndTheResultsStay) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Runs the sender (sender/Sender.h) on a thread of its own while the program runs: at once
+// Runs the sender (Sender.h) on a thread of its own while the program runs: at once
 // when kicked (after a test, and once at start-up), and every few minutes otherwise; while the
 // server stays away it tries less and less often. Its caller never waits for the network. Plain
 // C++.
@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "sender/Sender.h"
+#include "delivery/Sender.h"
 
-namespace sender {
+namespace delivery {
 
 // The wait before the next try after `failures` failed passes in a row (0: the regular period).
 std::chrono::seconds RetryDelay(int failures);
@@ -29,8 +29,8 @@ public:
         // The connection string, asked for before every pass, on the courier's thread: "" skips
         // the pass (the database was turned off meanwhile).
         std::function<std::string()> conninfo;
-        // A line for the user (standard error), from the courier's thread.
-        std::function<void(const std::string&)> log;
+        // The summary of a pass for the user (standard error), from the courier's thread.
+        std::function<void(const Report&)> log;
         Options options;
         // The waits between tries: RetryDelay unless a test sets its own.
         std::function<std::chrono::milliseconds(int failures)> delay;
@@ -65,4 +65,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace sender
+}  // namespace delivery

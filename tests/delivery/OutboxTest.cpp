@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "records/Outbox.h"
+#include "delivery/Outbox.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,11 +11,18 @@
 #include <filesystem>
 #include <set>
 
-#include "RecordsSupport.h"
+#include "delivery/DeliverySupport.h"
+#include "delivery/TestId.h"
+#include "records/RecordsSupport.h"
+#include "support/ChildOutput.h"
+#include "support/FailingSync.h"
 #include "support/SampleTests.h"
 
-using records::Outbox;
-using records::OutboxEntry;
+using delivery::Fault;
+using delivery::FaultKind;
+using delivery::Ok;
+using delivery::Outbox;
+using delivery::OutboxEntry;
 using testing_support::SampleTest;
 
 namespace {
@@ -54,16 +61,16 @@ TEST(OutboxText, KeepsEveryFieldAndAnyCharacterOfAnAnswer) {
         entry.who.fullName = "Ąžuolas\tTab \\ back\nline";
         entry.test.problems[0].givenAnswer = "a\tb\\t\r\nc,\"d\" ";
         entry.test.problems[1].problem = "\\";
-        std::string problem;
-        const std::optional<OutboxEntry> back = records::ParseOutboxText(records::OutboxText(entry), problem);
-        ASSERT_TRUE(back) << problem;
+        delivery::FileProblem problem;
+        const std::optional<OutboxEntry> back = delivery::ParseOutboxText(delivery::OutboxText(entry), problem);
+        ASSERT_TRUE(back) << problem.why.Lithuanian();
         ExpectSameTest(*back, entry);
     }
 }
 
 TEST(OutboxText, IsOneFieldALine) {
     const OutboxEntry entry = SampleTest(1, false, 2);
-    const std::string text = records::OutboxText(entry);
+    const std::string text = delivery::OutboxText(entry);
     EXPECT_EQ(text.rfind("radiksa-outbox 1\nid\t" + entry.id + "\nhost\tlab-07\nlogin\tona\n", 0), 0u) << text;
     EXPECT_NE(text.find("\ncompleted\t0\nreached_position\t2\nright_answers\t1\ngrade\t\nproblem\t1\t11\t10001\t1\t"
                         "10001\t1\t1\nproblem\t2\t12\t10000\t0\t\t0\t1\nend\n"),
@@ -85,12 +92,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 class Damaged : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(Damaged, IsRefusedWithAReason) {
-    const std::string text = GetParam().damage(records::OutboxText(SampleTest(2)));
-    std::string problem;
-    bool newer = false;
-    EXPECT_FALSE(records::ParseOutboxText(text, problem, &newer)) << text;
-    EXPECT_FALSE(problem.empty());
-    EXPECT_EQ(newer, GetParam().newer);
+    const std::string text = GetParam().damage(delivery::OutboxText(SampleTest(2)));
+    delivery::FileProblem problem;
+    EXPECT_FALSE(delivery::ParseOutboxText(text, problem)) << text;
+    EXPECT_FALSE(problem.why.Lithuanian().empty());
+    EXPECT_EQ(problem.newer, GetParam().newer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,22 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TestIds, AreRandomVersion4Uuids) {
     std::set<std::string> seen;
     for (int i = 0; i < 2000; ++i) {
-        const std::string id = records::NewTestId();
-        ASSERT_TRUE(records::IsTestId(id)) << id;
+        const std::string id = delivery::NewTestId();
+        ASSERT_TRUE(delivery::IsTestId(id)) << id;
         EXPECT_EQ(id[14], '4') << id;
         EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 2000u);
-    EXPECT_FALSE(records::IsTestId("0E9C3F3A-0000-4000-8000-000000000000"));
-    EXPECT_FALSE(records::IsTestId("../../../../etc/passwd-000000000000000"));
+    EXPECT_FALSE(delivery::IsTestId("0E9C3F3A-0000-4000-8000-000000000000"));
+    EXPECT_FALSE(delivery::IsTestId("../../../../etc/passwd-000000000000000"));
 }
 
 TEST(OutboxFolder, FollowsTheXdgStateHome) {
-    EXPECT_EQ(records::OutboxFolderFor("/s", "/home/ona"), "/s/radiksa");
-    EXPECT_EQ(records::OutboxFolderFor(nullptr, "/home/ona"), "/home/ona/.local/state/radiksa");
-    EXPECT_EQ(records::OutboxFolderFor("relative", "/home/ona"), "/home/ona/.local/state/radiksa");
-    EXPECT_EQ(records::OutboxFolderFor("", ""), "");
+    EXPECT_EQ(delivery::OutboxFolderFor("/s", "/home/ona"), "/s/radiksa");
+    EXPECT_EQ(delivery::OutboxFolderFor(nullptr, "/home/ona"), "/home/ona/.local/state/radiksa");
+    EXPECT_EQ(delivery::OutboxFolderFor("relative", "/home/ona"), "/home/ona/.local/state/radiksa");
+    EXPECT_EQ(delivery::OutboxFolderFor("", ""), "");
 }
 
 // --- The folder ------------------------------------------------------------------------------
@@ -152,10 +158,10 @@ TEST(Outbox, ReadingCreatesNothing) {
     const Outbox outbox(dir / "state/radiksa");
     EXPECT_TRUE(outbox.Waiting().empty());
     EXPECT_TRUE(outbox.SetAsideTests().empty());
-    EXPECT_EQ(outbox.LastError(), "");
+    EXPECT_EQ(outbox.LastError(), Fault{});
     outbox.ClearLastError();
     outbox.TidyTemporaries(0);
-    EXPECT_TRUE(outbox.Remove({}).ok);
+    EXPECT_TRUE(Ok(outbox.Remove({})));
     EXPECT_FALSE(std::filesystem::exists(dir / "state"));
 }
 
@@ -163,8 +169,8 @@ TEST(Outbox, AddsPrivateFilesAndListsThemOldestFirst) {
     TempDir dir;
     const Outbox outbox(dir / "state/radiksa");
     const OutboxEntry later = SampleTest(9), earlier = SampleTest(1, false, 4);
-    ASSERT_TRUE(outbox.Add(later).ok);
-    ASSERT_TRUE(outbox.Add(earlier).ok);
+    ASSERT_TRUE(Ok(outbox.Add(later)));
+    ASSERT_TRUE(Ok(outbox.Add(earlier)));
     EXPECT_EQ(FilesUnder(dir / "state/radiksa"),
               (std::vector<std::string>{"outbox", "outbox/" + std::min(later.id, earlier.id) + ".test",
                                         "outbox/" + std::max(later.id, earlier.id) + ".test"}));
@@ -174,13 +180,13 @@ TEST(Outbox, AddsPrivateFilesAndListsThemOldestFirst) {
     ASSERT_EQ(stat((dir / "state/radiksa/outbox/" + later.id + ".test").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
     ASSERT_TRUE(waiting[0].entry && waiting[1].entry);
     ExpectSameTest(*waiting[0].entry, earlier);
     ExpectSameTest(*waiting[1].entry, later);
 
-    ASSERT_TRUE(outbox.Remove({earlier.id}).ok);
+    ASSERT_TRUE(Ok(outbox.Remove({earlier.id})));
     ASSERT_EQ(outbox.Waiting().size(), 1u);
     EXPECT_EQ(outbox.Waiting()[0].id, later.id);
 }
@@ -189,26 +195,27 @@ TEST(Outbox, SetsARejectedTestAsideWithItsReason) {
     TempDir dir;
     const Outbox outbox(dir.path());
     const OutboxEntry kept = SampleTest(1), refused = SampleTest(2);
-    ASSERT_TRUE(outbox.Add(kept).ok);
-    ASSERT_TRUE(outbox.Add(refused).ok);
-    ASSERT_TRUE(outbox.SetAside(refused.id, "violates check constraint \"tests_test_check\"").ok);
+    ASSERT_TRUE(Ok(outbox.Add(kept)));
+    ASSERT_TRUE(Ok(outbox.Add(refused)));
+    const Fault reason{FaultKind::kRefusedRow, {"violates check constraint \"tests_test_check\""}};
+    ASSERT_TRUE(Ok(outbox.SetAside(refused.id, reason)));
     ASSERT_EQ(outbox.Waiting().size(), 1u);
     EXPECT_EQ(outbox.Waiting()[0].id, kept.id);
-    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].id, refused.id);
-    EXPECT_EQ(aside[0].reason, "violates check constraint \"tests_test_check\"");
-    EXPECT_EQ(ReadWhole(aside[0].path), records::OutboxText(refused));
+    EXPECT_EQ(aside[0].reason, reason);
+    EXPECT_EQ(ReadWhole(aside[0].path), delivery::OutboxText(refused));
 }
 
 TEST(Outbox, KeepsTheLastError) {
     TempDir dir;
     const Outbox outbox(dir.path());
-    outbox.KeepLastError("connection refused");
-    outbox.KeepLastError("timeout");
-    EXPECT_EQ(outbox.LastError(), "timeout");
+    outbox.KeepLastError({FaultKind::kConnectionFailed, {"connection refused"}});
+    outbox.KeepLastError({FaultKind::kTimedOut, {"20"}});
+    EXPECT_EQ(outbox.LastError(), (Fault{FaultKind::kTimedOut, {"20"}}));
     outbox.ClearLastError();
-    EXPECT_EQ(outbox.LastError(), "");
+    EXPECT_EQ(outbox.LastError(), Fault{});
 }
 
 // A file that is not a test, or was damaged, is listed with the reason; a writer's temporary
@@ -217,23 +224,23 @@ TEST(Outbox, KeepsTheLastError) {
 TEST(Outbox, ListsADamagedFileAndSkipsTemporariesTillTheyAreTidied) {
     TempDir dir;
     const Outbox outbox(dir.path());
-    ASSERT_TRUE(outbox.Add(SampleTest(1)).ok);
-    const std::string damaged = records::NewTestId();
-    const records::OutboxEntry whole = SampleTest(2);
+    ASSERT_TRUE(Ok(outbox.Add(SampleTest(1))));
+    const std::string damaged = delivery::NewTestId();
+    const delivery::OutboxEntry whole = SampleTest(2);
     WriteWhole(dir / "outbox/" + damaged + ".test", "radiksa-outbox 1\nid\t");
     WriteWhole(dir / "outbox/.left-by-a-crash.test.tmp", "radiksa-outbox 1\n");
-    WriteWhole(dir / ("outbox/." + whole.id + ".test.tmp"), records::OutboxText(whole));
-    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    WriteWhole(dir / ("outbox/." + whole.id + ".test.tmp"), delivery::OutboxText(whole));
+    const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
     EXPECT_EQ(waiting[0].id, damaged);
     EXPECT_FALSE(waiting[0].entry);
-    EXPECT_EQ(waiting[0].problem, "failas nebaigtas");
+    EXPECT_EQ(waiting[0].problem.why.Lithuanian(), "failas nebaigtas");
     outbox.TidyTemporaries(3600);
     EXPECT_TRUE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
     EXPECT_EQ(outbox.Waiting().size(), 2u);
     outbox.TidyTemporaries(-1);
     EXPECT_FALSE(std::filesystem::exists(dir / "outbox/.left-by-a-crash.test.tmp"));
-    const std::vector<records::WaitingTest> after = outbox.Waiting();
+    const std::vector<delivery::WaitingTest> after = outbox.Waiting();
     ASSERT_EQ(after.size(), 3u);
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& w) { return w.id == whole.id && w.entry; }));
 }
@@ -254,8 +261,8 @@ TEST(Outbox, AWriterKilledMidwayLeavesNoTornFile) {
         if (child == 0) {
             close(finished[0]);
             for (;;) {
-                big.id = records::NewTestId();
-                if (outbox.Add(big).ok && write(finished[1], "+", 1) != 1) _exit(1);
+                big.id = delivery::NewTestId();
+                if (Ok(outbox.Add(big)) && write(finished[1], "+", 1) != 1) _exit(1);
             }
         }
         close(finished[1]);
@@ -266,17 +273,35 @@ TEST(Outbox, AWriterKilledMidwayLeavesNoTornFile) {
         waitpid(child, nullptr, 0);
         close(finished[0]);
     }
-    const std::vector<records::WaitingTest> waiting = outbox.Waiting();
+    const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
     EXPECT_GE(waiting.size(), 10u);
-    for (const records::WaitingTest& test : waiting) EXPECT_TRUE(test.entry) << test.id << ": " << test.problem;
+    for (const delivery::WaitingTest& test : waiting)
+        EXPECT_TRUE(test.entry) << test.id << ": " << test.problem.why.Lithuanian();
 }
 
 TEST(Outbox, AFailedWriteIsToldAndLeavesNothing) {
     TempDir dir;
     WriteWhole(dir / "state", "a file where the folder should be");
-    const records::OutboxResult result = Outbox(dir / "state/radiksa").Add(SampleTest(1));
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason.find("state"), std::string::npos) << result.reason;
+    const Fault result = Outbox(dir / "state/radiksa").Add(SampleTest(1));
+    EXPECT_FALSE(Ok(result));
+    EXPECT_NE(result.Text().find("state"), std::string::npos) << result.Text();
+}
+
+// A file is synced before its rename: on a disk whose sync fails the add fails, and leaves no
+// file that a power cut could leave empty or torn under its final name.
+TEST(Outbox, AnAddWhoseSyncFailsFailsAndLeavesNoFile) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    const OutboxEntry entry = SampleTest(1);
+    ASSERT_TRUE(Ok(outbox.Add(SampleTest(2))));  // the folder is there: only the file's sync is left
+    const std::string told = OutputOfChild([&] {
+        if (!SyncFailsWithIoError()) return std::string("cannot filter");
+        return outbox.Add(entry, false).Text();
+    });
+    if (told == "cannot filter") GTEST_SKIP() << "no seccomp";
+    EXPECT_EQ(told, Fault(delivery::FileFault(dir / ("outbox/" + entry.id + ".test"), EIO)).Text());
+    EXPECT_EQ(FilesUnder(dir.path()),
+              (std::vector<std::string>{"outbox", "outbox/" + outbox.WaitingIds()[0] + ".test"}));
 }
 
 }  // namespace

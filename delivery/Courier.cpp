@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sender/Courier.h"
+#include "delivery/Courier.h"
 
 #include <algorithm>
 #include <array>
 
-namespace sender {
+namespace delivery {
 
 namespace {
 
@@ -68,9 +68,9 @@ Report Courier::LastReport() const {
 }
 
 void Courier::Run() {
-    const records::Outbox outbox(settings_.outboxFolder);
+    const Outbox outbox(settings_.outboxFolder);
     int failures = 0;
-    std::string lastError;
+    FaultKind lastError = FaultKind::kNone;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -84,11 +84,10 @@ void Courier::Run() {
         Report report;
         if (!conninfo.empty()) report = DeliverWaiting(outbox, conninfo, settings_.options);
         if (stop_) return;
-        failures = report.error.empty() ? 0 : failures + 1;
-        // A failure is told once, and again when its reason changes; a delivery every time.
-        if (settings_.log && report.tried && (report.error.empty() || report.error != lastError))
-            settings_.log(Summary(report));
-        lastError = report.error;
+        failures = report.error ? failures + 1 : 0;
+        // A failure is told once, and again when its kind changes; a delivery every time.
+        if (settings_.log && report.tried && (!report.error || report.error.kind != lastError)) settings_.log(report);
+        lastError = report.error.kind;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             busy_ = false;
@@ -99,4 +98,4 @@ void Courier::Run() {
     }
 }
 
-}  // namespace sender
+}  // namespace delivery

@@ -5,7 +5,7 @@
 // table, then the fault undone, checked by the exact set of test ids on the server; a row the
 // server refuses; two programs at once; crashes on either side of the COMMIT.
 
-#include "sender/Sender.h"
+#include "delivery/Sender.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -22,9 +22,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "delivery/Connection.h"
+#include "delivery/DeliverySupport.h"
+#include "delivery/Passwords.h"
+#include "delivery/TestId.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
 
+using delivery::FaultKind;
+using delivery::Ok;
 using testing_support::PostgresServer;
 using testing_support::SampleTest;
 
@@ -58,8 +64,8 @@ std::vector<std::string> Sorted(std::vector<std::string> ids) {
 }
 
 // Short waits, so that a fault that times out costs the tests little.
-sender::Options Quick() {
-    sender::Options options;
+delivery::Options Quick() {
+    delivery::Options options;
     options.statementTimeout = std::chrono::milliseconds(1500);
     options.lockTimeout = std::chrono::seconds(20);
     return options;
@@ -74,19 +80,19 @@ public:
     }
 
     // Adds `count` tests to the outbox; their ids, sorted.
-    std::vector<std::string> Queue(int count, const records::Outbox* into = nullptr) {
+    std::vector<std::string> Queue(int count, const delivery::Outbox* into = nullptr) {
         std::vector<std::string> ids;
         for (int i = 0; i < count; ++i) {
-            const records::OutboxEntry entry = SampleTest(i, i % 5 != 4, 1 + i % 9);
-            EXPECT_TRUE((into ? into : &outbox)->Add(entry).ok);
+            const delivery::OutboxEntry entry = SampleTest(i, i % 5 != 4, 1 + i % 9);
+            EXPECT_TRUE(Ok((into ? into : &outbox)->Add(entry)));
             ids.push_back(entry.id);
         }
         return Sorted(ids);
     }
 
-    std::vector<std::string> WaitingIds(const records::Outbox& box) const {
+    std::vector<std::string> WaitingIds(const delivery::Outbox& box) const {
         std::vector<std::string> ids;
-        for (const records::WaitingTest& test : box.Waiting()) ids.push_back(test.id);
+        for (const delivery::WaitingTest& test : box.Waiting()) ids.push_back(test.id);
         return Sorted(ids);
     }
 
@@ -102,7 +108,7 @@ public:
 
     PostgresServer& server = PostgresServer::Shared();
     Folder folder;
-    records::Outbox outbox{folder / "radiksa"};
+    delivery::Outbox outbox{folder / "radiksa"};
     std::string database, conninfo;
 };
 
@@ -110,12 +116,13 @@ public:
 
 struct Fault {
     const char* name;
-    int tests;                                                 // queued before the fault
-    std::function<void(Delivery&, sender::Options&)> inflict;  // before the first try
-    std::function<void(Delivery&)> undo;                       // before the second
-    const char* error;                                         // a part of the first try's error
-    enum { kNone, kAll, kEither } serverHasAfterTheFault;      // what the first try left there
-    bool inChild = false;                                      // the first try runs in a process that dies
+    int tests;                                                   // queued before the fault
+    std::function<void(Delivery&, delivery::Options&)> inflict;  // before the first try
+    std::function<void(Delivery&)> undo;                         // before the second
+    FaultKind error;                                             // the first try's fault
+    const char* detail;                                          // a part of one of its details
+    enum { kNone, kAll, kEither } serverHasAfterTheFault;        // what the first try left there
+    bool inChild = false;                                        // the first try runs in a process that dies
 };
 
 std::vector<Fault> Faults() {
@@ -132,58 +139,58 @@ std::vector<Fault> Faults() {
     };
     return {
         // 500 tests queue while the server is down, and all go once it is up.
-        {"ServerDownThenUp", 500, [](Delivery& d, sender::Options&) { d.server.Stop(); },
-         [](Delivery& d) { d.server.Start(); }, "nepavyko prisijungti prie duomenų bazės", Fault::kNone},
+        {"ServerDownThenUp", 500, [](Delivery& d, delivery::Options&) { d.server.Stop(); },
+         [](Delivery& d) { d.server.Start(); }, FaultKind::kConnectionFailed, "", Fault::kNone},
         {"WrongPassword", 3,
-         [](Delivery& d, sender::Options&) { d.conninfo = d.server.PupilConninfo(d.database, "wrong-secret"); },
-         [](Delivery& d) { d.conninfo = d.server.PupilConninfo(d.database); }, "password authentication failed",
-         Fault::kNone},
+         [](Delivery& d, delivery::Options&) { d.conninfo = d.server.PupilConninfo(d.database, "wrong-secret"); },
+         [](Delivery& d) { d.conninfo = d.server.PupilConninfo(d.database); }, FaultKind::kConnectionFailed,
+         "password authentication failed", Fault::kNone},
         {"InsertRevoked", 3,
-         [](Delivery& d, sender::Options&) {
+         [](Delivery& d, delivery::Options&) {
              d.server.Query(d.database, "REVOKE INSERT ON radiksa.tests FROM radiksa_pupil");
          },
-         grant, "permission denied for table tests", Fault::kNone},
+         grant, FaultKind::kRefused, "permission denied for table tests", Fault::kNone},
         {"SchemaMissing", 3,
-         [](Delivery& d, sender::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "nėra Radiksos schemos", Fault::kNone},
+         [](Delivery& d, delivery::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaMissing, "",
+         Fault::kNone},
         // schema.sql of this version upgrades the old one.
         {"SchemaOlder", 3,
-         [](Delivery& d, sender::Options&) {
+         [](Delivery& d, delivery::Options&) {
              d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
          },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, "senesnė nei šios programos (1)",
-         Fault::kNone},
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaOlder, "1", Fault::kNone},
         {"SchemaNewer", 3,
-         [](Delivery& d, sender::Options&) {
+         [](Delivery& d, delivery::Options&) {
              d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2");
          },
          [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 1"); },
-         "naujesnė nei šios programos (1)", Fault::kNone},
+         FaultKind::kSchemaNewer, "1", Fault::kNone},
         // The certificate names db.mokykla.test; the program asked for localhost.
-        {"TlsNameMismatch", 3, [=](Delivery& d, sender::Options&) { tlsTo(d, "localhost"); },
-         [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, "does not match host name \"localhost\"",
-         Fault::kNone},
+        {"TlsNameMismatch", 3, [=](Delivery& d, delivery::Options&) { tlsTo(d, "localhost"); },
+         [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, FaultKind::kConnectionFailed,
+         "does not match host name \"localhost\"", Fault::kNone},
         {"KilledBetweenInsertAndCommit", 3,
-         [](Delivery& d, sender::Options& o) { o.beforeCommit = [&d] { d.server.TerminateSessionsOf("pupil"); }; },
-         [](Delivery&) {}, "nepavyko prisijungti prie duomenų bazės", Fault::kNone},
+         [](Delivery& d, delivery::Options& o) { o.beforeCommit = [&d] { d.server.TerminateSessionsOf("pupil"); }; },
+         [](Delivery&) {}, FaultKind::kConnectionFailed, "", Fault::kNone},
         // The server stopped before the sender came: the connection times out.
         {"ServerStoppedBeforeConnecting", 3,
-         [](Delivery& d, sender::Options&) {
+         [](Delivery& d, delivery::Options&) {
              d.conninfo += " connect_timeout=1";
              d.server.Pause();
          },
-         [](Delivery& d) { d.server.Resume(); }, "neatsakė per 1 s", Fault::kNone},
+         [](Delivery& d) { d.server.Resume(); }, FaultKind::kTimedOut, "1", Fault::kNone},
         // The server stopped with the COMMIT on its way: the COMMIT times out. Whether the server
         // commits once it goes on is its own affair; the tests go again, and arrive once.
         {"ServerStoppedBeforeCommit", 3,
-         [](Delivery& d, sender::Options& o) {
+         [](Delivery& d, delivery::Options& o) {
              o.statementTimeout = std::chrono::milliseconds(400);
              o.beforeCommit = [&d] { d.server.Pause(); };
          },
-         [](Delivery& d) { d.server.Resume(); }, "neatsakė per 1 s", Fault::kEither},
+         [](Delivery& d) { d.server.Resume(); }, FaultKind::kTimedOut, "1", Fault::kEither},
         // The sender dies after the COMMIT, before it removes the files: it sends them again.
-        {"KilledAfterCommit", 3, [](Delivery&, sender::Options& o) { o.afterCommit = [] { raise(SIGKILL); }; },
-         [](Delivery&) {}, "", Fault::kAll, true},
+        {"KilledAfterCommit", 3, [](Delivery&, delivery::Options& o) { o.afterCommit = [] { raise(SIGKILL); }; },
+         [](Delivery&) {}, FaultKind::kNone, "", Fault::kAll, true},
     };
 }
 
@@ -192,27 +199,31 @@ class FaultTable : public Delivery, public ::testing::WithParamInterface<Fault> 
 TEST_P(FaultTable, KeepsTheTestsWaitingThenDeliversEachOnce) {
     const Fault& fault = GetParam();
     const std::vector<std::string> queued = Queue(fault.tests);
-    sender::Options options = Quick();
+    delivery::Options options = Quick();
     fault.inflict(*this, options);
 
     if (fault.inChild) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            sender::DeliverWaiting(outbox, conninfo, options);
+            delivery::DeliverWaiting(outbox, conninfo, options);
             _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     } else {
-        const sender::Report report = sender::DeliverWaiting(outbox, conninfo, options);
+        const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, options);
         EXPECT_TRUE(report.tried);
-        EXPECT_NE(report.error.find(fault.error), std::string::npos) << report.error;
+        EXPECT_EQ(report.error.kind, fault.error) << ::testing::PrintToString(report.error);
+        EXPECT_TRUE(!*fault.detail ||
+                    std::any_of(report.error.details.begin(), report.error.details.end(),
+                                [&](const std::string& d) { return d.find(fault.detail) != std::string::npos; }))
+            << ::testing::PrintToString(report.error);
         EXPECT_EQ(report.delivered, 0);
         EXPECT_EQ(report.waiting, fault.tests);
         EXPECT_EQ(outbox.LastError(), report.error);
-        EXPECT_EQ(report.error.find("secret"), std::string::npos) << report.error;
+        EXPECT_EQ(report.error.Text().find("secret"), std::string::npos) << report.error.Text();
     }
     EXPECT_EQ(WaitingIds(outbox), queued);
     fault.undo(*this);
@@ -222,14 +233,14 @@ TEST_P(FaultTable, KeepsTheTestsWaitingThenDeliversEachOnce) {
         EXPECT_EQ(server.TestIds(database), queued);
     }
 
-    const sender::Report again = sender::DeliverWaiting(outbox, conninfo, Quick());
-    EXPECT_EQ(again.error, "");
+    const delivery::Report again = delivery::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(again.error, delivery::Fault{});
     EXPECT_EQ(again.delivered, fault.tests);
     EXPECT_EQ(again.waiting, 0);
     EXPECT_EQ(server.TestIds(database), queued);
     ExpectEveryProblemOnce();
     EXPECT_EQ(WaitingIds(outbox), std::vector<std::string>{});
-    EXPECT_EQ(outbox.LastError(), "");
+    EXPECT_EQ(outbox.LastError(), delivery::Fault{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(Faults()),
@@ -239,67 +250,68 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(Faults()),
 
 TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
     std::vector<std::string> good = Queue(2);
-    records::OutboxEntry noSuchTest = SampleTest(7), gradeWithoutEnd = SampleTest(8, false, 4);
+    delivery::OutboxEntry noSuchTest = SampleTest(7), gradeWithoutEnd = SampleTest(8, false, 4);
     noSuchTest.test.test = 4;
     gradeWithoutEnd.test.grade = 5;
-    ASSERT_TRUE(outbox.Add(noSuchTest).ok);
-    ASSERT_TRUE(outbox.Add(gradeWithoutEnd).ok);
+    ASSERT_TRUE(Ok(outbox.Add(noSuchTest)));
+    ASSERT_TRUE(Ok(outbox.Add(gradeWithoutEnd)));
     good.push_back(Queue(1)[0]);
 
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, Quick());
-    EXPECT_EQ(report.error, "");
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.delivered, 3);
     EXPECT_EQ(report.setAside, 2);
     EXPECT_EQ(report.waiting, 0);
     EXPECT_EQ(server.TestIds(database), Sorted(good));
     ExpectEveryProblemOnce();
-    const std::vector<records::SetAsideTest> aside = outbox.SetAsideTests();
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     ASSERT_EQ(aside.size(), 2u);
-    for (const records::SetAsideTest& test : aside) {
+    for (const delivery::SetAsideTest& test : aside) {
         const bool first = test.id == noSuchTest.id;
         EXPECT_TRUE(first || test.id == gradeWithoutEnd.id);
-        EXPECT_NE(test.reason.find("duomenų bazė atmetė: new row for relation \"tests\" violates check constraint"),
-                  std::string::npos)
-            << test.reason;
-        EXPECT_NE(test.reason.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << test.reason;
+        ASSERT_EQ(test.reason.kind, FaultKind::kRefusedRow) << ::testing::PrintToString(test.reason);
+        const std::string& words = test.reason.details.at(0);
+        EXPECT_NE(words.find("new row for relation \"tests\" violates check constraint"), std::string::npos) << words;
+        EXPECT_NE(words.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << words;
     }
 }
 
 TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
     const std::vector<std::string> good = Queue(1);
-    const std::string damaged = records::NewTestId();
+    const std::string damaged = delivery::NewTestId();
     std::filesystem::create_directories(folder / "radiksa/outbox");
     FILE* file = std::fopen((folder / ("radiksa/outbox/" + damaged + ".test")).c_str(), "w");
     std::fputs("radiksa-outbox 1\nid\t", file);
     std::fclose(file);
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, Quick());
-    EXPECT_EQ(report.error, "");
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.setAside, 1);
     EXPECT_EQ(server.TestIds(database), good);
     ASSERT_EQ(outbox.SetAsideTests().size(), 1u);
-    EXPECT_EQ(outbox.SetAsideTests()[0].reason, "sugadintas failas: failas nebaigtas");
+    EXPECT_EQ(outbox.SetAsideTests()[0].reason, (delivery::Fault{FaultKind::kDamagedFile, {"failas nebaigtas"}}));
 }
 
 // A pass that the program's end cuts short, here while another program holds the send lock,
 // keeps the tests and leaves the last error as it was: a cancel is no news of the server.
 TEST_F(Delivery, APassCutShortAtTheProgramsEndKeepsTheLastErrorAsItWas) {
     const std::vector<std::string> queued = Queue(3);
-    outbox.KeepLastError("an earlier error");
+    const delivery::Fault earlier{FaultKind::kConnectionFailed, {"an earlier error"}};
+    outbox.KeepLastError(earlier);
     const int held = open(outbox.LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     std::atomic<bool> quitting{true};
-    sender::Options options = Quick();
+    delivery::Options options = Quick();
     options.cancel = &quitting;
-    const sender::Report report = sender::DeliverWaiting(outbox, conninfo, options);
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, options);
     close(held);
-    EXPECT_NE(report.error, "");
+    EXPECT_NE(report.error, delivery::Fault{});
     EXPECT_EQ(report.waiting, 3);
-    EXPECT_EQ(outbox.LastError(), "an earlier error");
+    EXPECT_EQ(outbox.LastError(), earlier);
     EXPECT_EQ(WaitingIds(outbox), queued);
     // The next pass, not cut short, delivers them and clears it.
-    EXPECT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
-    EXPECT_EQ(outbox.LastError(), "");
+    EXPECT_EQ(delivery::DeliverWaiting(outbox, conninfo, Quick()).error, delivery::Fault{});
+    EXPECT_EQ(outbox.LastError(), delivery::Fault{});
     EXPECT_EQ(server.TestIds(database), queued);
 }
 
@@ -316,11 +328,11 @@ TEST(NothingWaiting, ConnectsToNothingAndCreatesNothing) {
     ASSERT_EQ(listen(listener, 4), 0);
     ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
     Folder folder;
-    const records::Outbox outbox(folder / "state/radiksa");
-    const sender::Report report = sender::DeliverWaiting(
+    const delivery::Outbox outbox(folder / "state/radiksa");
+    const delivery::Report report = delivery::DeliverWaiting(
         outbox, "host=127.0.0.1 port=" + std::to_string(ntohs(address.sin_port)) + " dbname=radiksa", Quick());
     EXPECT_FALSE(report.tried);
-    EXPECT_EQ(sender::Summary(report), "");
+    EXPECT_EQ(delivery::Summary(report), "");
     EXPECT_LT(accept(listener, nullptr, nullptr), 0);
     EXPECT_EQ(errno, EAGAIN);
     EXPECT_FALSE(std::filesystem::exists(folder / "state"));
@@ -333,16 +345,16 @@ TEST(NothingWaiting, ConnectsToNothingAndCreatesNothing) {
 // lock), where only ON CONFLICT DO NOTHING keeps the tests single.
 TEST_F(Delivery, TwoProgramsAtOnceGiveNoDuplicates) {
     const std::vector<std::string> queued = Queue(200);
-    const records::Outbox copy(folder / "copy");
+    const delivery::Outbox copy(folder / "copy");
     std::filesystem::create_directories(folder / "copy");
     std::filesystem::copy(folder / "radiksa/outbox", folder / "copy/outbox");
     std::vector<pid_t> children;
-    for (const records::Outbox* box : std::vector<const records::Outbox*>{&outbox, &outbox, &copy}) {
+    for (const delivery::Outbox* box : std::vector<const delivery::Outbox*>{&outbox, &outbox, &copy}) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const sender::Report report = sender::DeliverWaiting(*box, conninfo, Quick());
-            _exit(report.error.empty() && report.waiting == 0 ? 0 : 1);
+            const delivery::Report report = delivery::DeliverWaiting(*box, conninfo, Quick());
+            _exit(!report.error && report.waiting == 0 ? 0 : 1);
         }
         children.push_back(child);
     }
@@ -360,7 +372,7 @@ TEST_F(Delivery, TwoProgramsAtOnceGiveNoDuplicates) {
 // The program dies after a test went into the outbox and before it was sent: the next
 // program (or radiksa --send) sends it.
 TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
-    const records::OutboxEntry entry = SampleTest(3);
+    const delivery::OutboxEntry entry = SampleTest(3);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -370,18 +382,18 @@ TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
     }
     waitpid(child, nullptr, 0);
     EXPECT_EQ(WaitingIds(outbox), std::vector<std::string>{entry.id});
-    EXPECT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).delivered, 1);
+    EXPECT_EQ(delivery::DeliverWaiting(outbox, conninfo, Quick()).delivered, 1);
     EXPECT_EQ(server.TestIds(database), std::vector<std::string>{entry.id});
 }
 
 // --- What a teacher reads, and what a pupil cannot ------------------------------------------------
 
 TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
-    records::OutboxEntry finished = SampleTest(1), left = SampleTest(2, false, 4);
+    delivery::OutboxEntry finished = SampleTest(1), left = SampleTest(2, false, 4);
     finished.test.problems[0].givenAnswer = "1'; DROP TABLE radiksa.tests; --";
-    ASSERT_TRUE(outbox.Add(finished).ok);
-    ASSERT_TRUE(outbox.Add(left).ok);
-    ASSERT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
+    ASSERT_TRUE(Ok(outbox.Add(finished)));
+    ASSERT_TRUE(Ok(outbox.Add(left)));
+    ASSERT_EQ(delivery::DeliverWaiting(outbox, conninfo, Quick()).error, delivery::Fault{});
 
     std::vector<std::vector<std::string>> rows;
     ASSERT_EQ(PostgresServer::Try(server.TeacherConninfo(database),
@@ -390,7 +402,7 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
                                   " FROM radiksa.test_results ORDER BY finished_at",
                                   &rows),
               "");
-    const auto grade = [](const records::OutboxEntry& e) {
+    const auto grade = [](const delivery::OutboxEntry& e) {
         return e.test.grade ? std::to_string(*e.test.grade) : "(null)";
     };
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
@@ -430,7 +442,7 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
 
 TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     const std::vector<std::string> queued = Queue(2);
-    ASSERT_EQ(sender::DeliverWaiting(outbox, conninfo, Quick()).error, "");
+    ASSERT_EQ(delivery::DeliverWaiting(outbox, conninfo, Quick()).error, delivery::Fault{});
     std::string output;
     EXPECT_EQ(server.RunSchema(database, &output), 0) << output;
     EXPECT_EQ(server.TestIds(database), queued);
@@ -453,7 +465,7 @@ struct MaskCase {
 class Masking : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(Masking, HidesEveryPassword) {
-    EXPECT_EQ(sender::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
+    EXPECT_EQ(delivery::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Masking,
@@ -477,12 +489,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Masking,
                                       "unterminated quoted string in connection info string"}));
 
 TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
-    EXPECT_EQ(sender::ConnectTimeoutSeconds(""), 5);
-    EXPECT_EQ(sender::ConnectTimeoutSeconds("12"), 12);
-    EXPECT_EQ(sender::ConnectTimeoutSeconds("1"), 1);
-    EXPECT_EQ(sender::ConnectTimeoutSeconds("0"), 5);
-    EXPECT_EQ(sender::ConnectTimeoutSeconds("-3"), 5);
-    EXPECT_EQ(sender::ConnectTimeoutSeconds("x"), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds(""), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("12"), 12);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("1"), 1);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("0"), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("-3"), 5);
+    EXPECT_EQ(delivery::ConnectTimeoutSeconds("x"), 5);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "delivery/Sender.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "delivery/Connection.h"
+#include "delivery/Passwords.h"
+#include "delivery/SendLock.h"
+#include "delivery/Statements.h"
+#include "i18n/Marked.h"
+
+namespace delivery {
+
+namespace {
+
+struct Pass {
+    std::vector<std::string> delivered;
+    std::map<std::string, Fault> refused;  // id -> the server's reason
+    Fault error;
+};
+
+// One transaction for all `tests`: BEGIN and every INSERT in one pipeline, then the COMMIT.
+// A test the server refuses for its values alone makes the transaction roll back; it is set
+// aside and the others go again, until none is refused (a refused test is rare: each costs
+// one more round).
+Pass Deliver(Connection& db, std::vector<const OutboxEntry*> tests, const Options& options) {
+    Pass pass;
+    const auto fail = [&](Fault error) {
+        pass.error = std::move(error);
+        pass.delivered.clear();
+        pass.refused.clear();
+        return pass;
+    };
+    Answer answer;
+    const Fault asked = db.Run(SchemaVersionQuery(), answer);
+    if (Fault schema = SchemaFault(answer, asked ? asked : db.FaultOf(answer))) return fail(std::move(schema));
+    while (!tests.empty()) {
+        std::vector<Statement> statements{{"BEGIN"}};
+        std::vector<std::size_t> testOf{0};  // the test each statement adds; 0 for the BEGIN
+        for (std::size_t i = 0; i < tests.size(); ++i) {
+            statements.push_back(InsertTest(*tests[i]));
+            testOf.push_back(i);
+            if (Statement problems = InsertProblems(*tests[i]); !problems.sql.empty()) {
+                statements.push_back(std::move(problems));
+                testOf.push_back(i);
+            }
+        }
+        std::vector<Answer> answers;
+        if (Fault failed = db.RunPipeline(statements, answers)) return fail(std::move(failed));
+        const auto refused =
+            std::find_if(answers.begin(), answers.end(), [](const Answer& a) { return !a.ok && !a.aborted; });
+        if (refused == answers.end()) break;
+        const std::size_t at = static_cast<std::size_t>(refused - answers.begin());
+        Fault fault = db.FaultOf(*refused);
+        if (at == 0 || fault.kind != FaultKind::kRefusedRow) {
+            if (fault.kind == FaultKind::kRefusedRow) fault.kind = FaultKind::kRefused;
+            return fail(std::move(fault));
+        }
+        Answer back;
+        if (Fault failed = db.Run({"ROLLBACK"}, back)) return fail(std::move(failed));
+        if (!back.ok) return fail(db.FaultOf(back));
+        pass.refused[tests[testOf[at]]->id] = std::move(fault);
+        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(testOf[at]));
+    }
+    if (tests.empty()) return pass;  // every one refused: nothing to commit
+    if (options.beforeCommit) options.beforeCommit();
+    Answer committed;
+    if (Fault failed = db.Run({"COMMIT"}, committed)) return fail(std::move(failed));
+    if (!committed.ok) return fail(db.FaultOf(committed));
+    // A COMMIT of a transaction that failed answers ROLLBACK.
+    if (committed.command != "COMMIT") return fail({FaultKind::kRolledBack});
+    for (const OutboxEntry* test : tests) pass.delivered.push_back(test->id);
+    if (options.afterCommit) options.afterCommit();
+    return pass;
+}
+
+}  // namespace
+
+Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options) {
+    Report report;
+    // Counted by the files' names: a damaged file is set aside before the count that ends a pass.
+    const auto waitingNow = [&] { return static_cast<int>(outbox.WaitingIds().size()); };
+    if (outbox.WaitingIds().empty()) return report;  // nothing to do, and nothing created
+    report.tried = true;
+    const auto finish = [&](Fault error) {
+        report.error = MaskPasswords(std::move(error), conninfo);
+        report.waiting = waitingNow();
+        // A pass cut short because the program quits tells nothing of the server: the last
+        // error stays as it was rather than alarm whoever reads --pending.
+        if (!report.error)
+            outbox.ClearLastError();
+        else if (report.error.kind != FaultKind::kCancelled)
+            outbox.KeepLastError(report.error);
+        return report;
+    };
+
+    const SendLock lock(outbox.LockPath(), options.lockTimeout, options.cancel);
+    if (lock.Error()) return finish(lock.Error());
+    outbox.TidyTemporaries(600);
+    outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
+
+    // A file this program cannot read is set aside at once; one of a newer format waits.
+    std::vector<WaitingTest> waiting = outbox.Waiting();
+    std::vector<const OutboxEntry*> tests;
+    bool newer = false;
+    for (const WaitingTest& test : waiting) {
+        if (test.entry)
+            tests.push_back(&*test.entry);
+        else if (test.problem.newer)
+            newer = true;
+        else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}}))
+            ++report.setAside;
+    }
+    if (tests.empty()) return finish(newer ? Fault{FaultKind::kNewerFormat} : Fault{});
+
+    Connection::Settings settings;
+    settings.answerTimeout = options.statementTimeout;
+    settings.cancel = options.cancel;
+    Connection db(settings);
+    if (Fault failed = db.Open(conninfo)) return finish(std::move(failed));
+    const Pass pass = Deliver(db, tests, options);
+    if (pass.error) return finish(pass.error);
+
+    Fault error;
+    if (Fault removed = outbox.Remove(pass.delivered))
+        error = {FaultKind::kNotRemoved, {removed.Text()}};
+    else
+        report.delivered = static_cast<int>(pass.delivered.size());
+    // The server's words may repeat what a pupil typed, a password too.
+    for (const auto& [id, reason] : pass.refused)
+        if (!outbox.SetAside(id, MaskPasswords(reason, conninfo))) ++report.setAside;
+    return finish(std::move(error));
+}
+
+std::vector<i18n::Message> SummaryParts(const Report& report) {
+    if (!report.tried) return {};
+    std::vector<i18n::Message> parts;
+    const auto part = [&](const char* text, std::string argument) {
+        parts.push_back({i18n::kDelivery, text, {std::move(argument)}});
+    };
+    if (!report.error)
+        //: What a try to send results did: %1 the number of tests the school's database now has.
+        part(RADIKSA_TEXT("delivery", "nusiųsta testų: %1"), std::to_string(report.delivered));
+    else
+        //: A try to send results failed: %1 why.
+        part(RADIKSA_TEXT("delivery", "rezultatų nepavyko nusiųsti: %1"), report.error.Text());
+    if (report.setAside > 0)
+        //: Follows the line on a try to send results: %1 tests set aside, refused or damaged.
+        part(RADIKSA_TEXT("delivery", "atidėta atmestų testų: %1"), std::to_string(report.setAside));
+    if (report.waiting > 0)
+        //: Follows the line on a try to send results: %1 tests that still wait.
+        part(RADIKSA_TEXT("delivery", "dar laukia: %1"), std::to_string(report.waiting));
+    return parts;
+}
+
+std::string Summary(const Report& report) {
+    std::string text;
+    for (const i18n::Message& part : SummaryParts(report)) text += (text.empty() ? "" : "; ") + part.Lithuanian();
+    return text;
+}
+
+}  // namespace delivery

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Radiksa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Delivers the tests waiting in the outbox (Outbox.h) to the school's PostgreSQL database.
+// Plain C++; it blocks its caller, for as long as the timeouts allow (Connection.h), so the
+// window runs it on a thread of its own (Courier.h).
+//
+// Every test arrives exactly once:
+//   - one transaction carries all the tests waiting; each is added with
+//     INSERT … ON CONFLICT DO NOTHING on its id (and its problems on the id and the position),
+//     so a test the server already has is not added again;
+//   - a test's file is removed only after the server confirmed the COMMIT. A pass that fails
+//     anywhere before that leaves every file in place, and the next pass sends them again;
+//     a pass that dies after the COMMIT but before the removal sends them again too, and the
+//     server ignores them.
+// The statements go in one pipeline: one round trip for the whole queue. A test the server
+// refuses on its own (FaultKind::kRefusedRow) makes that transaction roll back; it is set aside
+// with the server's reason, and the others go again in a new one. Any other fault ends the
+// pass with nothing delivered: a refused connection, a timeout, a refused TLS name, a wrong
+// password, a missing privilege, a missing schema or one of another version. Passwords are
+// masked in every fault (Passwords.h).
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "delivery/Faults.h"
+#include "delivery/Outbox.h"
+#include "i18n/Message.h"
+
+namespace delivery {
+
+struct Options {
+    // How long a wait on the server may last without a byte moving.
+    std::chrono::milliseconds statementTimeout{20000};
+    // How long to wait for another program of the user that is sending.
+    std::chrono::milliseconds lockTimeout{30000};
+    // Set from another thread to end a pass early, as a failure (the window closing).
+    const std::atomic<bool>* cancel = nullptr;
+    // For tests: run just before the COMMIT is sent, and just after the server confirmed it.
+    std::function<void()> beforeCommit;
+    std::function<void()> afterCommit;
+};
+
+struct Report {
+    bool tried = false;  // whether there was anything to send (else no connection was made)
+    int delivered = 0;   // tests the server now has from this pass
+    int setAside = 0;    // tests set aside in this pass: refused, or damaged files
+    int waiting = 0;     // tests still waiting after the pass
+    Fault error;         // why the pass failed, passwords masked; none when it did not
+};
+
+// Sends what waits in `outbox` to the database `conninfo` (a libpq connection string). With
+// nothing waiting it connects to nothing and creates nothing. The error, if any, is kept as the
+// outbox's last error; a pass without one clears it.
+Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options = {});
+
+// What a report means, for standard error and --send, as the sentences of one line: what was
+// delivered or why nothing was (the fault's sentence as its argument), what was set aside and
+// what still waits. None when nothing was tried.
+std::vector<i18n::Message> SummaryParts(const Report& report);
+// The line in Lithuanian: the parts joined by "; ".
+std::string Summary(const Report& report);
+
+}  // namespace delivery

@@ -71,11 +71,13 @@ void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     if (Database().empty()) return;
     const delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
     // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
-    if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false))
+    if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false)) {
+        const TerminalTexts texts;  // the window's translations
         Say(stderr,
-            Sentence(TerminalTexts(),
+            Sentence(texts,
                      QT_TRANSLATE_NOOP("ResultsDelivery", "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1"),
-                     {TerminalTexts()(written.Message())}));
+                     {texts(written.Message())}));
+    }
     StartCourier();
     courier_->Kick();
 }

@@ -71,10 +71,16 @@ void Courier::Run() {
     const Outbox outbox(settings_.outboxFolder);
     int failures = 0;
     FaultKind lastError = FaultKind::kNone;
+    // The next pass's time is chosen under the same lock that ends a pass, so that whoever
+    // sees the courier idle sees it waiting for that time.
+    Clock::time_point next;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        next = Clock::now() + settings_.delay(failures);
+    }
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            const Clock::time_point next = Clock::now() + settings_.delay(failures);
             changed_.wait_until(lock, next, [&] { return stop_ || kicked_ || Clock::now() >= next; });
             if (stop_) return;
             kicked_ = false;
@@ -93,6 +99,7 @@ void Courier::Run() {
             busy_ = false;
             ++passes_;
             last_ = report;
+            next = Clock::now() + settings_.delay(failures);
         }
         changed_.notify_all();
     }

@@ -3,8 +3,7 @@
 
 #include "records/Csv.h"
 
-#include <bit>
-#include <cstring>
+#include <algorithm>
 
 namespace records {
 
@@ -37,37 +36,36 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     return out;
 }
 
-bool OddQuotes(const char* data, std::size_t size, bool odd) {
-    constexpr std::uint64_t kQuotes = 0x2222222222222222u, kLow7 = 0x7f7f7f7f7f7f7f7fu;
-    std::size_t i = 0;
-    std::uint64_t marks = 0;  // the quotes' marks of all words, added without carry: their parity
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        const std::uint64_t x = word ^ kQuotes;  // a quote gives a zero byte
-        // The high bit of each zero byte, exactly: no carry crosses a byte.
-        marks ^= ~(((x & kLow7) + kLow7) | x | kLow7);
+std::optional<CsvLine> ReadCsvLine(std::string_view line) {
+    CsvLine out;
+    std::size_t pos = 0;
+    for (;;) {
+        std::string field;
+        bool quoted = false;
+        if (pos < line.size() && line[pos] == '"') {
+            quoted = true;
+            ++pos;
+            for (;;) {
+                const std::size_t quote = line.find('"', pos);
+                if (quote == std::string_view::npos) return std::nullopt;
+                field.append(line.substr(pos, quote - pos));
+                pos = quote + 1;
+                if (pos < line.size() && line[pos] == '"') {
+                    field += '"';
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
+        }
+        const std::size_t comma = std::min(line.find(',', pos), line.size());
+        if (comma > pos) quoted = false;  // text after the closing quote: not a quoted field
+        field.append(line.substr(pos, comma - pos));
+        out.fields.push_back(std::move(field));
+        out.lastQuoted = quoted;
+        if (comma == line.size()) return out;
+        pos = comma + 1;
     }
-    for (; i < size; ++i) odd ^= data[i] == '"';
-    return odd != (std::popcount(marks) % 2 == 1);
-}
-
-void CompleteRecordsScan::Feed(const char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '"')
-            inQuotes_ = !inQuotes_;
-        else if (data[i] == '\n' && !inQuotes_)
-            completeEnd_ = offset_ + i + 1;
-    }
-    offset_ += size;
-}
-
-std::size_t CompleteRecordsEnd(std::string_view content) {
-    if (!content.empty() && content.back() == '\n' && !OddQuotes(content.data(), content.size(), false))
-        return content.size();
-    CompleteRecordsScan scan;
-    scan.Feed(content.data(), content.size());
-    return static_cast<std::size_t>(scan.CompleteEnd());
 }
 
 }  // namespace records

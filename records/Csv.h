@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// CSV as RFC 4180 writes it: fields, records ending in CRLF, and where the complete records of a
-// text end, so that a torn last record can be told and cut off.
+// CSV as RFC 4180 writes it: fields, and records ending in CRLF; and one line read back.
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,27 +18,14 @@ std::string CsvField(std::string_view field);
 // A record ending in CRLF.
 std::string CsvRecord(const std::vector<std::string>& fields);
 
-// Whether `size` bytes hold an odd number of quotes, given that those before them did
-// (`odd`); eight bytes at a time, as this runs over a whole file.
-bool OddQuotes(const char* data, std::size_t size, bool odd);
-
-// Follows the quotes of a CSV text fed in pieces and remembers where the last record that is
-// complete so far ends: after a line end outside quotes.
-class CompleteRecordsScan {
-public:
-    void Feed(const char* data, std::size_t size);
-    std::uint64_t CompleteEnd() const { return completeEnd_; }
-
-private:
-    bool inQuotes_ = false;
-    std::uint64_t offset_ = 0;
-    std::uint64_t completeEnd_ = 0;
+// One line of CSV as a spreadsheet reads it: a field that starts with a quote runs to its
+// closing quote (doubled quotes inside are one), anything after that up to the comma is kept
+// as it is; in any other field a quote is an ordinary character. None when a quoted field is
+// still open at the line's end.
+struct CsvLine {
+    std::vector<std::string> fields;
+    bool lastQuoted = false;  // whether the last field was closed by a quote
 };
-
-// The length of the longest prefix of `content` that ends at a complete record: after a line
-// end outside quotes (quotes counted from the start). A line end is CRLF as written here; a
-// bare LF also ends a record, so that a file saved by an editor with LF line ends is never
-// taken for torn.
-std::size_t CompleteRecordsEnd(std::string_view content);
+std::optional<CsvLine> ReadCsvLine(std::string_view line);
 
 }  // namespace records

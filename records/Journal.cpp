@@ -10,37 +10,21 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 #include "i18n/Marked.h"
 #include "records/Csv.h"
 #include "records/DateTime.h"
 #include "records/FileWrites.h"
+#include "records/JournalTail.h"
 
 namespace records {
 
 namespace {
 
-// Hands the first `size` bytes of the file to `feed` in pieces; false on a
-// failed read (errno tells).
-template <typename Feed>
-bool ReadPieces(int fd, off_t size, char* buffer, std::size_t bufferSize, Feed feed) {
-    off_t at = 0;
-    while (at < size) {
-        const ssize_t n = pread(fd, buffer, bufferSize, at);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;
-        feed(buffer, static_cast<std::size_t>(n));
-        at += n;
-    }
-    return true;
-}
+// How much of the journal is read at a time.
+constexpr std::size_t kPiece = std::size_t{1} << 16;
 
 AppendResult Failure(int error) {
     const i18n::Message why = JournalErrorCause(error);
@@ -70,23 +54,30 @@ int LockExclusive(int fd) {
     return 0;
 }
 
-// Where the complete records of the open file end; -1 with errno on a failed read.
-std::int64_t CompleteEndOfFile(int fd, off_t size) {
-    constexpr std::size_t kPiece = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> buffer(new char[kPiece]);
-    // Usually the file ends in a line end outside quotes; only then is one pass enough.
-    bool odd = false;
-    char last = 0;
-    const bool read = ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) {
-        odd = OddQuotes(data, n, odd);
-        last = data[n - 1];
-    });
-    if (!read) return -1;
-    if (!odd && last == '\n') return size;
-    CompleteRecordsScan scan;
-    if (!ReadPieces(fd, size, buffer.get(), kPiece, [&](const char* data, std::size_t n) { scan.Feed(data, n); }))
-        return -1;
-    return static_cast<std::int64_t>(scan.CompleteEnd());
+// Moves what a torn write left after the last line end into FILE.torn, or, when that file
+// cannot be written, leaves it in the journal as a line of its own: nothing is lost. Returns
+// what goes before the new rows, and tells what was done in `notice`.
+std::string SetTornTailAside(int fd, const std::string& path, const JournalTail& tail, off_t& size,
+                             std::optional<i18n::Message>& notice) {
+    const std::string torn = path + ".torn";
+    if (KeepTornTail(fd, tail.start, size, tail.lineEnd, torn) == 0 && ftruncate(fd, tail.start) == 0) {
+        size = tail.start;
+        //: A line on standard error when the journal's last line was cut short (a write torn by
+        //: a crash) and was moved out of it: the journal's path, then the file it went to.
+        notice = {
+            i18n::kRecords,
+            RADIKSA_TEXT("records", "radiksa: žurnalo „%1“ paskutinė eilutė buvo nebaigta; ji perkelta į „%2“.\n"),
+            {path, torn}};
+        return {};
+    }
+    //: A line on standard error when the journal's last line was cut short and could not be
+    //: moved out of it: the journal's path, then the file it should have gone to.
+    notice = {i18n::kRecords,
+              RADIKSA_TEXT("records",
+                           "radiksa: žurnalo „%1“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „%2“; "
+                           "ji palikta žurnale atskira eilute.\n"),
+              {path, torn}};
+    return tail.lineEnd;
 }
 
 }  // namespace
@@ -196,30 +187,29 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
             }
         }
 
+        if (rows.empty()) return {};
         struct stat locked {};
         if (fstat(fd.get(), &locked) != 0) return Failure(errno);
         off_t size = regular ? locked.st_size : 0;
+        AppendResult done;
+        std::string before;  // what the bytes after the last line end need
         if (size > 0) {
-            // A crash during an earlier append may have left a torn last record; the
-            // complete ones before it stay as they are.
-            const std::int64_t complete = CompleteEndOfFile(fd.get(), size);
-            if (complete < 0) return Failure(errno);
-            if (complete < size) {
-                if (ftruncate(fd.get(), static_cast<off_t>(complete)) != 0) return Failure(errno);
-                size = static_cast<off_t>(complete);
-            }
+            JournalTail tail;
+            if (const int error = ReadJournalTail(fd.get(), size, kPiece, tail)) return Failure(error);
+            before = tail.complete ? tail.lineEnd : SetTornTailAside(fd.get(), path, tail, size, done.notice);
         }
-        if (rows.empty()) return {};
 
-        const std::string bytes = size == 0 ? CsvRecord(JournalHeadings()) + rowBytes : rowBytes;
+        const std::string bytes = (size == 0 ? CsvRecord(JournalHeadings()) : before) + rowBytes;
         int error = WriteAll(fd.get(), bytes);
         if (error == 0 && regular && fsync(fd.get()) != 0) error = errno;
         if (error != 0) {
             // Undo this append, so that no torn row is left (a device cannot be cut: ignored).
             if (ftruncate(fd.get(), size) == 0 && regular) fsync(fd.get());
-            return Failure(error);
+            AppendResult failed = Failure(error);
+            failed.notice = done.notice;
+            return failed;
         }
-        return {};
+        return done;
     }
 }
 

@@ -5,7 +5,7 @@
 // The journal a teacher may switch on: a CSV file (RFC 4180, UTF-8, records ending in CRLF)
 // that gets one row per problem presented of every test, finished or abandoned. Every record
 // has the same eleven columns. Several programs may append to one file; a crash may leave a
-// torn last row, which the next append cuts off before it writes.
+// torn last row, which the next append sets aside before it writes.
 
 #include <optional>
 #include <string>
@@ -52,12 +52,16 @@ struct AppendResult {
     int error = 0;        // errno of the step that failed
     std::string reason;   // in Lithuanian, naming the cause
     i18n::Message why{};  // the cause as a sentence to translate; reason is its Lithuanian
+    // A line for standard error, to translate: a torn last line was set aside (ok or not).
+    std::optional<i18n::Message> notice{};
 };
 
 // Appends the rows of one test, with the heading row first when the file is new or empty,
-// under an exclusive lock of the file; then syncs it. Never leaves a torn row: an earlier torn
-// last record is cut off first, and a write that fails midway is undone. An empty path does
-// nothing (journal off).
+// under an exclusive lock of the file; then syncs it. Never leaves a torn row, and never
+// removes a complete one: the bytes after the last line end, when they are not a complete
+// record (records/JournalTail.h), are moved to FILE.torn first, and a complete record there
+// gets its line end; a write that fails midway is undone. An empty path does nothing (journal
+// off).
 AppendResult AppendToJournal(const std::string& path, const std::vector<JournalRow>& rows);
 
 // The cause of an error, as a sentence to translate and in Lithuanian.

@@ -15,10 +15,11 @@ build=${2:-"$root/build-fuzz"}
 CC=clang-14 CXX=clang++-14 "$root/scripts/configure.sh" "$root/tests/fuzz" "$build" -DRADIKSA_FUZZ=ON
 cmake --build "$build" -j"$(nproc)"
 
-declare -A seeds=([fuzz_live_hint]=live_hint [fuzz_parse_int32]=parse_int32 [fuzz_digit_string]=digit_string)
+declare -A seeds=([fuzz_live_hint]=live_hint [fuzz_parse_int32]=parse_int32 [fuzz_digit_string]=digit_string
+              [fuzz_journal_tail]=journal_tail)
 failed=0
 summary=()
-for target in fuzz_live_hint fuzz_parse_int32 fuzz_digit_string; do
+for target in fuzz_live_hint fuzz_parse_int32 fuzz_digit_string fuzz_journal_tail; do
   mkdir -p "$build/corpus/$target" "$build/artifacts"
   log="$build/$target.log"
   echo "== $target for ${seconds}s (log: $log)"

@@ -789,6 +789,20 @@ The results are still in the table: you can copy, print or save them. The progra
         <extracomment>The file name a saved results sheet is offered under: %1 the test&apos;s number, %2 the time it ended. Letters, digits and dashes only.</extracomment>
         <translation>radiksa-%1-test-%2.pdf</translation>
     </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė buvo nebaigta; ji perkelta į „%2“.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short (a write torn by a crash) and was moved out of it: the journal&apos;s path, then the file it went to.</extracomment>
+        <translation>radiksa: the last line of the journal “%1” was incomplete; it was moved to “%2”.
+</translation>
+    </message>
+    <message>
+        <source>radiksa: žurnalo „%1“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „%2“; ji palikta žurnale atskira eilute.
+</source>
+        <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
+        <translation>radiksa: the last line of the journal “%1” is incomplete, but it could not be moved to “%2”; it was left in the journal as a line of its own.
+</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -28,10 +28,14 @@
 
 namespace {
 
-// The journal is off for an empty path: then nothing is asked of the account either.
+// The journal is off for an empty path: then nothing is asked of the account either. A torn
+// last line the append set aside is told on standard error.
 records::AppendResult AppendToJournal(const std::string& path, const drill::TestRecord& test) {
     if (path.empty()) return {};
-    return records::AppendToJournal(path, records::JournalRows(test, records::LoginName()));
+    const records::AppendResult result =
+        records::AppendToJournal(path, records::JournalRows(test, records::LoginName()));
+    if (result.notice) std::fputs(window::Translated(*result.notice).toLocal8Bit().constData(), stderr);
+    return result;
 }
 
 // A failed append's sentence (its path, then its cause) in the run's language, the cause too.

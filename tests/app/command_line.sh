@@ -4,10 +4,11 @@
 
 # The command line, answered without a window: --help and --version print and succeed, also
 # among Qt's options, and a mistake prints what is wrong and where to read more, and fails,
-# in the language a --language anywhere on the line chooses; --pending and
-# --send read the class's outbox (a file written by hand, in its documented format) and
-# send nowhere or to a port where nothing listens. No display is given, so a program that tried
-# to open its window here would fail instead.
+# in the language a --language anywhere on the line chooses; --pending and --send read the
+# class's outbox (a file written by hand, in its documented format) and send nowhere or to a
+# port where nothing listens, or, in a mount namespace of their own, without libpq or where a
+# damaged test cannot be set aside. No display is given, so a program that tried to open its
+# window here would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
 #
@@ -22,7 +23,7 @@ run() {  # expected-status, arguments...: runs the program, leaves stdout and st
     local expected=$1
     shift
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES LC_ALL="${locale:-C.UTF-8}" QT_QPA_PLATFORM=xcb \
-        "$program" "$@" 2>"$work/err")
+        "${mounted[@]}" "$program" "$@" 2>"$work/err")
     local status=$?
     err=$(cat "$work/err")
     [[ $status -eq $expected ]] || fail "radiksa $* exited with $status, not $expected; stderr: $err"
@@ -31,6 +32,31 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck source=tests/support/waiting_test.sh
 source "$(dirname "$0")/../support/waiting_test.sh"
+mounted=()
+
+# A mount namespace of the program's own, as root (or as root of a user namespace of its own),
+# where bind mounts, each given as SOURCE TARGET OPTIONS, are made before the program starts.
+private=()
+if unshare -m true 2>/dev/null; then
+    private=(unshare -m)
+elif unshare -rm true 2>/dev/null; then
+    private=(unshare -rm)
+fi
+# shellcheck disable=SC2016  # expanded by the shell in the namespace
+bind_then_run='while [ "$1" != -- ]; do mount --bind -o "$3" "$1" "$2" || exit 99; shift 3; done; shift; exec "$@"'
+with_mounts() {  # expected-status, SOURCE TARGET OPTIONS ..., --, arguments...: run, with those mounts
+    local expected=$1
+    shift
+    local binds=()
+    while [[ $1 != -- ]]; do
+        binds+=("$1" "$2" "$3")
+        shift 3
+    done
+    shift
+    mounted=("${private[@]}" sh -c "$bind_then_run" sh "${binds[@]}" --)
+    run "$expected" "$@"
+    mounted=()
+}
 
 for help in --help -h "-platform xcb -style Fusion --help"; do
     # shellcheck disable=SC2086  # the words of the arguments
@@ -137,5 +163,32 @@ mkdir -p "$work/school/radiksa"
 echo "database=$closed" >"$work/school/radiksa/radiksa.conf"
 run 1 --send --database "host=elsewhere"
 [[ $err == *"--database nepaisoma"* && $err == *"nepavyko prisijungti"* ]] || fail "the school's database: '$err'"
+
+# In a namespace of its own: the program without libpq (/dev/null bound over the library)
+# fails to send, says why, and keeps the test; then a damaged test that cannot be set aside
+# (the folder of rejected tests read-only) still waits, and so --send fails.
+if [[ ${#private[@]} -eq 0 ]]; then
+    echo "SKIPPED: no mount namespace of its own here, so nothing is hidden from the program"
+else
+    rm -rf "$work/school"
+    libpq=$(ldconfig -p | awk '/libpq\.so\.5 /{print $NF; exit}')
+    [[ -n $libpq ]] || fail "libpq.so.5 is not in the loader's cache"
+    with_mounts 1 /dev/null "$libpq" ro -- --send --database "$closed"
+    [[ $err == *"nepavyko įkelti PostgreSQL kliento bibliotekos"*"dar laukia: 1"* ]] \
+        || fail "radiksa --send without libpq: '$err'"
+    [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after --send without libpq"
+
+    export XDG_STATE_HOME=$work/damaged
+    damaged=5f0b7c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b
+    mkdir -p "$XDG_STATE_HOME/radiksa/outbox" "$XDG_STATE_HOME/radiksa/rejected"
+    printf '%s\n' 'radiksa-outbox 1' "id	$damaged" 'test	7' >"$XDG_STATE_HOME/radiksa/outbox/$damaged.test"
+    rejected=$XDG_STATE_HOME/radiksa/rejected
+    with_mounts 1 "$rejected" "$rejected" ro -- --send --database "$closed"
+    [[ "$out$err" == *"dar laukia: 1"* ]] || fail "radiksa --send with a damaged test left waiting: '$out' '$err'"
+    [[ -f $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] || fail "the damaged test that could not be set aside is gone"
+    run 0 --send --database "$closed"
+    [[ $out == *"atidėta atmestų testų: 1"* && ! -e $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] \
+        || fail "radiksa --send does not set a damaged test aside: '$out' '$err'"
+fi
 
 exit $((failures > 0))

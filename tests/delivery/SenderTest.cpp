@@ -432,12 +432,26 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
           "INSERT INTO radiksa.tests (test_id, received_by) VALUES (gen_random_uuid(), 'x')"})
         EXPECT_NE(PostgresServer::Try(conninfo, sql).find("permission denied"), std::string::npos) << sql;
     EXPECT_EQ(PostgresServer::Try(conninfo, "SELECT version FROM radiksa.schema_version"), "");
-    // The teacher's reads the views, and changes nothing.
-    for (const char* sql : {"DELETE FROM radiksa.tests", "SELECT * FROM radiksa.tests",
-                            "INSERT INTO radiksa.schema_version VALUES (false, 3)"})
-        EXPECT_NE(PostgresServer::Try(server.TeacherConninfo(database), sql).find("permission denied"),
-                  std::string::npos)
+    // The teacher's reads the views, and changes nothing: not even a test of any pupil with any
+    // grade, in the columns a pupil's program fills.
+    for (const std::string& sql : std::vector<std::string>{
+             "DELETE FROM radiksa.tests", "SELECT * FROM radiksa.tests",
+             "INSERT INTO radiksa.schema_version VALUES (false, 3)",
+             "INSERT INTO radiksa.tests (test_id, host, login, full_name, test, mode, started_at, finished_at, "
+             "completed,"
+             " reached_position, right_answers, grade) VALUES (gen_random_uuid(), 'lab-07', 'jonas', 'Jonas', 1,"
+             " 'Kontrolinis', now(), now(), true, 10, 10, 10)",
+             "INSERT INTO radiksa.problems (test_id, position, problem, expected_answer, checked, given_answer, "
+             "\"right\","
+             " attempts) VALUES ('" +
+                 left.id + "', 5, '1', '1', true, '1', true, 1)"}) {
+        std::string sqlstate;
+        EXPECT_NE(
+            PostgresServer::Try(server.TeacherConninfo(database), sql, nullptr, &sqlstate).find("permission denied"),
+            std::string::npos)
             << sql;
+        EXPECT_EQ(sqlstate, "42501") << sql;
+    }
 }
 
 TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Radiksa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// CSV fields and records, and where the complete records of a text end.
+// CSV fields and records, and one line read back.
 
 #include "records/Csv.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,55 +36,56 @@ TEST(CsvRecords, SeparateByCommasAndEndInCrLf) {
     EXPECT_EQ(records::CsvRecord({}), "\r\n");
 }
 
-struct EndCase {
+struct LineCase {
     const char* name;
-    std::string text;
-    std::size_t completeEnd;
+    std::string line;
+    std::optional<std::vector<std::string>> fields;  // none: a quoted field left open
+    bool lastQuoted = false;
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
-class CompleteEnds : public ::testing::TestWithParam<EndCase> {};
+class CsvLines : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(CompleteEnds, AfterTheLastLineEndOutsideQuotes) {
-    EXPECT_EQ(records::CompleteRecordsEnd(GetParam().text), GetParam().completeEnd);
+TEST_P(CsvLines, ReadAsASpreadsheetReadsThem) {
+    const LineCase& c = GetParam();
+    const std::optional<records::CsvLine> read = records::ReadCsvLine(c.line);
+    ASSERT_EQ(read.has_value(), c.fields.has_value());
+    if (!read) return;
+    EXPECT_EQ(read->fields, *c.fields);
+    EXPECT_EQ(read->lastQuoted, c.lastQuoted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CompleteEnds,
-                         ::testing::Values(EndCase{"empty", "", 0}, EndCase{"whole", "a,b\r\nc,d\r\n", 10},
-                                           EndCase{"torn", "a,b\r\nc,", 5}, EndCase{"cr_only", "a,b\r", 0},
-                                           EndCase{"bare_lf", "a\nb\n", 4},
-                                           EndCase{"line_end_in_quotes", "a\r\n\"b\r\n", 3},
-                                           EndCase{"quoted_line_end_closed", "\"a\r\nb\"\r\n", 8},
-                                           EndCase{"doubled_quote", "\"\"\"\"\r\nx", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+using Fields = std::vector<std::string>;
 
-// The quote count eight bytes at a time against a plain count, over every length and offset
-// of texts thick with quotes and with bytes one bit away from a quote (0x23, 0x20, 0xa2).
-TEST(OddQuotes, AgreesWithCountingOneByOne) {
-    std::mt19937 random(7);
-    const char alphabet[] = {'"', '"', '"', 'a', '\n', '\x23', '\x20', '\xa2', '\0', ','};
-    std::string text;
-    for (int i = 0; i < 200; ++i) text += alphabet[random() % sizeof alphabet];
-    for (std::size_t from = 0; from < 9; ++from)
-        for (std::size_t size = 0; from + size <= text.size(); ++size)
-            for (const bool before : {false, true}) {
-                bool odd = before;
-                for (std::size_t i = from; i < from + size; ++i) odd ^= text[i] == '"';
-                ASSERT_EQ(records::OddQuotes(text.data() + from, size, before), odd) << from << "+" << size;
-            }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvLines,
+    ::testing::Values(LineCase{"empty", "", Fields{""}}, LineCase{"plain", "a,b", Fields{"a", "b"}},
+                      LineCase{"empty_last", "a,", Fields{"a", ""}}, LineCase{"commas", ",,", Fields{"", "", ""}},
+                      LineCase{"quoted_comma", "\"a,b\",c", Fields{"a,b", "c"}},
+                      LineCase{"doubled_quote_last", "x,\"a\"\"b\"", Fields{"x", "a\"b"}, true},
+                      LineCase{"quoted_empty_last", "x,\"\"", Fields{"x", ""}, true},
+                      LineCase{"quoted_cr", "\"a\rb\"", Fields{"a\rb"}, true},
+                      // A quote typed into a cell is a character of it.
+                      LineCase{"stray_quote", "12,(pagal 5\" skalę),3", Fields{"12", "(pagal 5\" skalę)", "3"}},
+                      LineCase{"text_after_closing_quote", "\"a\"b,c", Fields{"ab", "c"}},
+                      LineCase{"text_after_closing_quote_last", "c,\"a\"b", Fields{"c", "ab"}, false},
+                      LineCase{"open_quote", "a,\"b,c", std::nullopt},
+                      LineCase{"open_after_doubled_quote", "a,\"b\"\"", std::nullopt},
+                      LineCase{"lone_quote", "\"", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-// Fed in pieces, the scan finds the end a whole scan finds.
-TEST(CompleteRecordsScan, PiecesMakeNoDifference) {
-    const std::string text = "a,\"b\r\n\"\"c\"\r\nd\r\n\"e";
-    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-        records::CompleteRecordsScan scan;
-        scan.Feed(text.data(), cut);
-        scan.Feed(text.data() + cut, text.size() - cut);
-        EXPECT_EQ(scan.CompleteEnd(), records::CompleteRecordsEnd(text)) << cut;
+// Each field the writer quotes comes back as it was written, in any company.
+TEST(CsvLines, GiveBackWhatTheWriterWroteOnOneLine) {
+    const Fields fields{"", "a,b", "\"", "\"\"", " 7", "7 ", "5\" skalę", "a\rb", "=1+1", ","};
+    for (std::size_t from = 0; from < fields.size(); ++from) {
+        const Fields some(fields.begin() + static_cast<std::ptrdiff_t>(from), fields.end());
+        std::string line = records::CsvRecord(some);
+        line.resize(line.size() - 2);
+        const std::optional<records::CsvLine> read = records::ReadCsvLine(line);
+        ASSERT_TRUE(read) << line;
+        EXPECT_EQ(read->fields, some) << line;
     }
-    EXPECT_EQ(records::CompleteRecordsEnd(text), text.size() - 2);
 }
 
 }  // namespace

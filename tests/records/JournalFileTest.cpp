@@ -22,16 +22,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -297,18 +300,56 @@ TEST(JournalFile, RowsAlreadyThereStayByteForByteAndNoSecondHeading) {
     for (std::size_t i = 1; i < csv.records.size(); ++i) EXPECT_NE(csv.records[i], records::JournalHeadings()) << i;
 }
 
+// What the bytes after the last line end need to end a line of their own.
+std::string LineEndAfter(const std::string& tail) {
+    if (tail.empty() || tail.back() == '\n') return "";
+    return tail.back() == '\r' ? "\n" : "\r\n";
+}
+
+std::string TornPath(const std::string& path) { return path + ".torn"; }
+
+std::string MovedNotice(const std::string& path) {
+    return "radiksa: žurnalo „" + path + "“ paskutinė eilutė buvo nebaigta; ji perkelta į „" + TornPath(path) + "“.\n";
+}
+
+// Writes `before` then `tail` as the journal, appends a test, and checks the outcome: a torn
+// tail moved to the .torn file and said so, or a complete one kept with its line end.
+void ExpectTailHandled(const std::string& path, const std::string& before, const std::string& tail, bool torn) {
+    WriteWhole(path, before + tail);
+    const auto rows = TestRows("after", {"1", "\""});
+    const AppendResult result = AppendToJournal(path, rows);
+    ASSERT_TRUE(result.ok) << result.reason;
+    const std::string kept = torn ? before : before + tail + LineEndAfter(tail);
+    const std::string now = ReadWhole(path);
+    EXPECT_EQ(now, (kept.empty() ? Heading() : kept) + records::JournalCsv(rows));
+    if (torn) {
+        EXPECT_EQ(ReadWhole(TornPath(path)), tail + LineEndAfter(tail));
+        ASSERT_TRUE(result.notice);
+        EXPECT_EQ(result.notice->Lithuanian(), MovedNotice(path));
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(TornPath(path)));
+        EXPECT_FALSE(result.notice);
+    }
+    // Valid CSV before stays valid CSV, the new rows whole in it.
+    if (!ReadCsv(kept).ok) return;
+    const CsvText csv = ReadCsv(now);
+    ASSERT_TRUE(csv.ok) << csv.error;
+    ASSERT_GE(csv.records.size(), 11u);
+    for (std::size_t i = 0; i < rows.size(); ++i) ExpectRecordIs(csv.records[csv.records.size() - 10 + i], rows[i]);
+}
+
 struct TornCase {
     const char* name;
     bool rowsBefore;   // the heading and one test before the tail
-    std::string tail;  // what an earlier append left at the end
-    bool cut;          // whether the tail is torn
+    std::string tail;  // what an earlier append, or an editor, left after the last line end
+    bool torn;         // whether it is set aside, or is a complete record
 };
 
 void PrintTo(const TornCase& c, std::ostream* os) { *os << c.name; }
 
 class TornTails : public ::testing::TestWithParam<TornCase> {};
 
-TEST_P(TornTails, AreCutBeforeTheNewRows) {
+TEST_P(TornTails, AreSetAsideCompleteRecordsKept) {
     const TornCase& c = GetParam();
     TempDir dir;
     const std::string path = dir / "zurnalas.csv";
@@ -317,41 +358,183 @@ TEST_P(TornTails, AreCutBeforeTheNewRows) {
         ASSERT_TRUE(AppendToJournal(path, TestRows("before", {"\"1\r\n0\"", "a,b"})).ok);
         before = ReadWhole(path);
     }
-    WriteWhole(path, before + c.tail);
-
-    const auto rows = TestRows("after", {"1\r\n", "\""});
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
-    const std::string kept = c.cut ? before : before + c.tail;
-    const std::string now = ReadWhole(path);
-    EXPECT_EQ(now, (kept.empty() ? Heading() : kept) + records::JournalCsv(rows));
-
-    const CsvText csv = ReadCsv(now);
-    ASSERT_TRUE(csv.ok) << csv.error;
-    ASSERT_GE(csv.records.size(), 11u);
-    for (std::size_t i = 0; i < rows.size(); ++i) ExpectRecordIs(csv.records[csv.records.size() - 10 + i], rows[i]);
+    ExpectTailHandled(path, before, c.tail, c.torn);
 }
 
 const std::string kRecordStart = "2026-12-16T10:31:00+02:00,ona,1,Mokomės,2,12,";
+
+std::string HeadingWithout(std::size_t bytes) {
+    const std::string heading = Heading();
+    return heading.substr(0, heading.size() - bytes);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TornTails,
     ::testing::Values(
         TornCase{"mid_field", true, kRecordStart.substr(0, 30), true},
         TornCase{"mid_row", true, kRecordStart + "1100,11", true},
-        // Ends in CRLF, but inside a quoted answer.
-        TornCase{"inside_quotes_after_crlf", true, kRecordStart + "\"10\r\n", true},
-        TornCase{"inside_quotes_then_a_whole_row", true,
-                 kRecordStart + "\"10\r\n" + kRecordStart + "1100,1100,gerai,1,9\r\n", true},
-        TornCase{"between_cr_and_lf", true, kRecordStart + "1100,1100,gerai,1,9\r", true},
+        TornCase{"inside_quotes", true, kRecordStart + "\"10", true},
+        TornCase{"inside_quotes_holding_commas", true, kRecordStart + "\"1,0,1,0,1", true},
         TornCase{"after_closing_quote", true, kRecordStart + "\"a\"\"b\"", true},
         TornCase{"inside_doubled_quote", true, kRecordStart + "\"a\"", true},
         TornCase{"torn_heading", false, "Laikas,Mokinys,Tes", true},
         TornCase{"heading_without_lf", false, "Laikas,Mokinys,Testas,Režimas,Uždavinys,Užduotis,\r", true},
-        // Complete: nothing is cut.
+        TornCase{"heading_cut_in_its_last_word", false, HeadingWithout(6), true},
+        TornCase{"heading_cut_before_its_last_word", false, HeadingWithout(9), true},
+        TornCase{"twelve_fields", true, kRecordStart + "1100,1100,gerai,1,9,x", true},
+        // Complete: nothing is cut, and a missing line end is added.
         TornCase{"complete_row", true, kRecordStart + "1100,1100,gerai,1,9\r\n", false},
         TornCase{"complete_row_quoted_crlf_last", true, kRecordStart + "1100,1100,gerai,1,\"9\r\n\"\r\n", false},
-        TornCase{"complete_row_quoted_quote_last", true, kRecordStart + "1100,1100,gerai,1,\"\"\"\"\r\n", false}),
+        TornCase{"complete_row_quoted_quote_last", true, kRecordStart + "1100,1100,gerai,1,\"\"\"\"\r\n", false},
+        TornCase{"without_line_end", true, kRecordStart + "1100,1100,gerai,1,9", false},
+        TornCase{"without_lf", true, kRecordStart + "1100,1100,gerai,1,9\r", false},
+        TornCase{"quoted_grade_without_line_end", true, kRecordStart + "1100,1100,gerai,1,\"1\"", false},
+        TornCase{"stray_quote_without_line_end", true, kRecordStart + "1100 (pagal 5\" skalę),1100,gerai,1,9", false},
+        TornCase{"heading_without_line_end", false, HeadingWithout(2), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With all eleven fields there, a torn write can only have cut the grade short: a 10 to 1 or
+// to nothing. All rows of a test have its grade, so the row before, of the same test, tells.
+struct CutGradeCase {
+    const char* name;
+    std::optional<int> grade;  // of the last test; none: abandoned
+    int rows;                  // of the last test
+    std::size_t cut;           // bytes taken off the last row, after its line end
+    bool torn;
+};
+
+void PrintTo(const CutGradeCase& c, std::ostream* os) { *os << c.name; }
+
+class GradeCutShort : public ::testing::TestWithParam<CutGradeCase> {};
+
+TEST_P(GradeCutShort, IsToldByTheRowBeforeOfTheSameTest) {
+    const CutGradeCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir / "zurnalas.csv";
+    auto last = TestRows("last");
+    last.resize(static_cast<std::size_t>(c.rows));
+    for (JournalRow& row : last) row.grade = c.grade;
+    const std::string whole = Heading() + records::JournalCsv(TestRows("first")) + records::JournalCsv(last);
+    const std::string written = whole.substr(0, whole.size() - 2 - c.cut);
+    const std::size_t lastLf = written.rfind('\n') + 1;
+    ExpectTailHandled(path, written.substr(0, lastLf), written.substr(lastLf), c.torn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GradeCutShort,
+                         ::testing::Values(CutGradeCase{"grade_10_whole", 10, 10, 0, false},
+                                           CutGradeCase{"grade_10_cut_to_1", 10, 10, 1, true},
+                                           CutGradeCase{"grade_10_cut_to_nothing", 10, 10, 2, true},
+                                           CutGradeCase{"grade_7_cut_to_nothing", 7, 10, 1, true},
+                                           CutGradeCase{"grade_1_whole", 1, 10, 0, false},
+                                           CutGradeCase{"grade_1_cut_to_nothing", 1, 10, 1, true},
+                                           CutGradeCase{"abandoned_whole", std::nullopt, 4, 0, false},
+                                           // Nothing before it to tell: taken as it is.
+                                           CutGradeCase{"first_row_of_its_test_grade_1", 1, 1, 0, false},
+                                           CutGradeCase{"first_row_of_its_test_abandoned", std::nullopt, 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A teacher typed a quote into a cell of line 4 of a journal of 30 tests (301 lines), and into
+// line 100 another, then a quoted field nobody closed: every line stays as it is, the new rows
+// follow, and nothing is set aside.
+TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
+    TempDir dir;
+    const std::string path = dir / "zurnalas.csv";
+    for (int test = 0; test < 30; ++test) ASSERT_TRUE(AppendToJournal(path, TestRows("t-" + std::to_string(test))).ok);
+    std::vector<std::string> lines;
+    const std::string written = ReadWhole(path);
+    for (std::size_t at = 0; at < written.size();) {
+        const std::size_t end = written.find("\r\n", at) + 2;
+        lines.push_back(written.substr(at, end - at));
+        at = end;
+    }
+    ASSERT_EQ(lines.size(), 301u);
+    const auto cellEnd = [](const std::string& line, int cells) {
+        std::size_t at = 0;
+        for (int i = 0; i < cells; ++i) at = line.find(',', at) + 1;
+        return at - 1;
+    };
+    lines[3].insert(cellEnd(lines[3], 6), " (pagal 5\" skalę)");
+    lines[99].insert(cellEnd(lines[99], 6) + 1, "\"");
+    lines[99].insert(cellEnd(lines[99], 6), " (5\" skalė)");
+    std::string edited;
+    for (const std::string& line : lines) edited += line;
+    WriteWhole(path, edited);
+
+    const auto rows = TestRows("after");
+    const AppendResult result = AppendToJournal(path, rows);
+    ASSERT_TRUE(result.ok) << result.reason;
+    const std::string now = ReadWhole(path);
+    const std::string expected = edited + records::JournalCsv(rows);
+    EXPECT_TRUE(now == expected) << "the journal holds " << std::count(now.begin(), now.end(), '\n') << " lines, not "
+                                 << std::count(expected.begin(), expected.end(), '\n');
+    EXPECT_FALSE(result.notice);
+    EXPECT_FALSE(std::filesystem::exists(TornPath(path)));
+}
+
+// A journal an editor saved without its final line end, or a spreadsheet saved with every
+// field quoted and CRLF line ends, with its final line end or without: every row stays.
+std::string EveryFieldQuoted(const std::vector<std::vector<std::string>>& records) {
+    std::string out;
+    for (const auto& record : records) {
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            out += i > 0 ? ",\"" : "\"";
+            for (const char c : record[i]) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+            out += '"';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+TEST(JournalFile, SavedByAnEditorOrASpreadsheetKeepsEveryRow) {
+    std::vector<std::vector<std::string>> records{records::JournalHeadings()};
+    for (const char* time : {"a", "b"})
+        for (const JournalRow& row : TestRows(time, {"5\" skalė", "a,b"}))
+            records.push_back(records::JournalFields(row));
+    std::string program = Heading();
+    for (const char* time : {"a", "b"}) program += records::JournalCsv(TestRows(time, {"5\" skalė", "a,b"}));
+    const std::string spreadsheet = EveryFieldQuoted(records);
+    ASSERT_TRUE(ReadCsv(spreadsheet).ok);
+
+    for (const std::string& saved : {program, spreadsheet}) {
+        for (const bool lineEnd : {true, false}) {
+            SCOPED_TRACE(saved.substr(0, 1) + (lineEnd ? " with its final line end" : " without its final line end"));
+            TempDir dir;
+            const std::string path = dir / "zurnalas.csv";
+            ExpectTailHandled(path, "", lineEnd ? saved : saved.substr(0, saved.size() - 2), false);
+            EXPECT_EQ(ReadWhole(path).substr(0, saved.size()), saved);
+        }
+    }
+}
+
+// Torn tails pile up in the .torn file; where it cannot be written, the tail stays in the
+// journal as a line of its own and the new rows follow it.
+TEST(JournalFile, TornTailsGoToTheTornFileOrStayWhenItCannotBeWritten) {
+    TempDir dir;
+    const std::string path = dir / "zurnalas.csv";
+    ASSERT_TRUE(AppendToJournal(path, TestRows("before")).ok);
+    std::string expected = ReadWhole(path);
+    for (const std::string& tail : {kRecordStart + "\"10", kRecordStart + "11"}) {
+        WriteWhole(path, expected + tail);
+        const auto rows = TestRows(tail);
+        ASSERT_TRUE(AppendToJournal(path, rows).ok);
+        expected += records::JournalCsv(rows);
+    }
+    EXPECT_EQ(ReadWhole(path), expected);
+    EXPECT_EQ(ReadWhole(TornPath(path)), kRecordStart + "\"10\r\n" + kRecordStart + "11\r\n");
+
+    const std::string other = dir / "kitas.csv";
+    ASSERT_EQ(mkdir(TornPath(other).c_str(), 0755), 0);
+    WriteWhole(other, Heading() + kRecordStart + "11");
+    const auto rows = TestRows("after");
+    const AppendResult result = AppendToJournal(other, rows);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(ReadWhole(other), Heading() + kRecordStart + "11\r\n" + records::JournalCsv(rows));
+    ASSERT_TRUE(result.notice);
+    EXPECT_EQ(result.notice->Lithuanian(), "radiksa: žurnalo „" + other +
+                                               "“ paskutinė eilutė nebaigta, bet jos nepavyko perkelti į „" +
+                                               TornPath(other) + "“; ji palikta žurnale atskira eilute.\n");
+}
 
 // A file an editor saved with bare LF line ends is taken as complete, not cut away.
 TEST(JournalFile, LinesEndingInLfAreNotCut) {
@@ -366,10 +549,11 @@ TEST(JournalFile, LinesEndingInLfAreNotCut) {
 
 // --- Many programs ----------------------------------------------------------------------------
 
-// Answers full of quotes, commas and line ends, `length` bytes or more.
-std::string NastyAnswer(std::size_t length) {
+// Answers full of quotes and commas, and line ends unless `oneLine` (as the answer field
+// gives), `length` bytes or more.
+std::string NastyAnswer(std::size_t length, bool oneLine = false) {
     std::string nasty;
-    while (nasty.size() < length) nasty += "\"1\r\n,\"\" ";
+    while (nasty.size() < length) nasty += oneLine ? "\"1,\"\" " : "\"1\r\n,\"\" ";
     return nasty;
 }
 
@@ -381,11 +565,12 @@ std::vector<std::string> MixedAnswers(int number) {
 
 // The answers of test `number` of the killed program: one long enough that
 // the kernel copies it page by page, so that a kill may come in the middle of
-// the write.
+// the write. One line each, as the answer field gives them: a torn write then
+// leaves only the bytes after the last line end.
 std::vector<std::string> LongAnswers(int number) {
     std::vector<std::string> answers(drill::kPositions, std::to_string(number));
-    answers[static_cast<std::size_t>(number % drill::kPositions)] = NastyAnswer(50000);
-    answers[static_cast<std::size_t>((number + 1) % drill::kPositions)] = "\"\r\n";
+    answers[static_cast<std::size_t>(number % drill::kPositions)] = NastyAnswer(50000, true);
+    answers[static_cast<std::size_t>((number + 1) % drill::kPositions)] = "\",";
     return answers;
 }
 

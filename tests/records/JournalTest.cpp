@@ -253,7 +253,6 @@ TEST(RoundTrip, AllThroughOneJournalFile) {
         ASSERT_TRUE(result.ok) << nasty.name << ": " << result.reason;
     }
     const std::string bytes = ReadWhole(path);
-    EXPECT_EQ(records::CompleteRecordsEnd(bytes), bytes.size());
     const CsvText csv = ReadCsv(bytes);
     ASSERT_TRUE(csv.ok) << csv.error;
     ASSERT_EQ(csv.records.size(), 1 + 10 * tests.size());

@@ -305,7 +305,7 @@ void PostgresServer::Resume() {
 }
 
 std::string PostgresServer::Try(const std::string& conninfo, const std::string& sql,
-                                std::vector<std::vector<std::string>>* rows) {
+                                std::vector<std::vector<std::string>>* rows, std::string* sqlstate) {
     PGconn* conn = PQconnectdb(conninfo.c_str());
     std::string error;
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -315,6 +315,7 @@ std::string PostgresServer::Try(const std::string& conninfo, const std::string& 
         const ExecStatusType status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             error = PQresultErrorMessage(result);
+            if (const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE); state && sqlstate) *sqlstate = state;
         } else if (rows) {
             rows->clear();
             for (int r = 0; r < PQntuples(result); ++r) {

@@ -50,9 +50,10 @@ public:
     // Runs `sql` as the superuser; the rows of the last statement, each a list of texts
     // (NULL as "(null)"). A failure fails the test and returns no rows.
     std::vector<std::vector<std::string>> Query(const std::string& database, const std::string& sql) const;
-    // Runs `sql` with `conninfo`; "" when it ran, else the server's error.
+    // Runs `sql` with `conninfo`; "" when it ran, else the server's error (and its SQLSTATE in
+    // `sqlstate`).
     static std::string Try(const std::string& conninfo, const std::string& sql,
-                           std::vector<std::vector<std::string>>* rows = nullptr);
+                           std::vector<std::vector<std::string>>* rows = nullptr, std::string* sqlstate = nullptr);
 
     // Runs postgresql/schema.sql in `database` with psql, as the administrator does; psql's exit
     // status, its output in `output`.

@@ -474,4 +474,25 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     EXPECT_EQ(JournalLines().size(), 11);
 }
 
+// A torn last line of the journal is moved to the .torn file beside it and told on standard
+// error, not in a box: the pupil's rows follow the complete ones.
+TEST_F(JournalTest, ATornLastLineIsToldOnStandardError) {
+    const std::string complete = "Laikas,Mokinys\r\na,b\r\n";
+    {
+        QFile file(QString::fromStdString(journalFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((complete + "2026-12-16T10:31:00+02:00,ona,1,\"10").c_str());
+    }
+    ::testing::internal::CaptureStderr();
+    FinishTest(form->BitBtn1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(boxes.warnings.empty());
+    EXPECT_NE(err.find("radiksa: žurnalo „" + journalFile + "“ paskutinė eilutė buvo nebaigta; ji perkelta į „" +
+                       journalFile + ".torn“."),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(JournalLines().size(), 12);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(journalFile + ".torn")));
+}
+
 }  // namespace

@@ -23,8 +23,8 @@ using Kind = HintEffect::Kind;
 constexpr int kTest1Label6Left = 10;
 constexpr int kTest2Label6Left = 96;  // under Label2, where the problem's number stands
 
-// Test 1 at hexadecimal positions splits the typed text into at most this many
-// characters; a longer text gets no expansion.
+// Test 1 splits the typed text into at most this many characters (hexadecimal
+// positions) or digits (the others); a longer text gets no expansion.
 constexpr int kTypedChars = 20;
 
 // Twenty hexadecimal places reach 16^20 - 1, far beyond 64 bits.
@@ -40,8 +40,6 @@ std::string DecimalText(Wide value) {
     }
     return std::string(buffer + at, buffer + sizeof buffer);
 }
-
-std::string DecimalText(int64_t value) { return std::to_string(value); }
 
 // The length in bytes of the character that starts at text[at]. Well-formed
 // UTF-8 sequences count as one character each; a byte that does not start one
@@ -99,12 +97,14 @@ private:
 template <typename Number>
 class Expansion {
 public:
-    explicit Expansion(Number firstPlace) : place_(firstPlace) {}
+    Expansion(Number firstPlace, std::string_view times) : place_(firstPlace), times_(times) {}
 
     void AddTerm(int digit, Number base) {
         total_ += static_cast<Number>(digit) * place_;
         if (!label6_.empty()) label6_ += " + ";
-        label6_ += std::to_string(digit) + "*" + DecimalText(place_);
+        label6_ += std::to_string(digit);
+        label6_ += times_;
+        label6_ += DecimalText(place_);
         place_ /= base;
     }
 
@@ -119,44 +119,59 @@ public:
 
 private:
     Number place_;
+    std::string_view times_;
     Number total_ = 0;
     std::string label6_;
 };
 
 // Test 1, bases 2 to 9: the typed value's decimal digits read as digits of
-// base b.
+// base b. Digits alone are read whatever their number, so that an answer of
+// eleven binary digits (1024 and up) is explained like a shorter one; only
+// text that is not a sign and digits is refused.
 void DecimalDigitHint(drill::DrillState& state, std::string_view text, const drill::BaseWords& words,
-                      Effects& effects) {
+                      std::string_view times, Effects& effects) {
     const int base = words.base;
-    const std::optional<int32_t> typed = drill::ParseInt32(text);
+    const std::optional<drill::SignedDigits> typed = drill::ReadSignedDigits(text);
     if (!typed) {
         effects.Error(text);
         return;
     }
+    // A value of 0 or below has no digits to explain.
+    const std::string_view digits = typed->negative ? std::string_view{} : typed->digits;
+    const int n = static_cast<int>(digits.size());
 
-    // The digits of the value, units first; a positive 32-bit value has at
-    // most 10, so slot 11 of TypedDigits stays untouched.
-    int n = 0;
-    for (int32_t v = *typed; v > 0; v /= 10) {
-        const int32_t d = v % 10;
-        state.TypedDigits[++n] = d;
+    if (n > kTypedChars) {
+        // As many places as base 16 explains at most: no expansion, and one box at most.
+        for (char d : digits)
+            if (d - '0' >= base) {
+                effects.Box(std::string(words.digitBox));
+                break;
+            }
+        return;
+    }
+
+    // The digits of the value, units first; TypedDigits keeps as many as it has slots for.
+    std::array<int, kTypedChars + 1> unitsFirst{};
+    for (int k = 1; k <= n; ++k) {
+        const int d = digits[n - k] - '0';
+        unitsFirst[k] = d;
+        if (k <= drill::kTableSlots) state.TypedDigits[k] = d;
         if (d >= base) effects.Box(std::string(words.digitBox));
     }
 
     effects.Label6("");
     if (n == 0) return;
 
-    // Base 9 with ten digits can pass 2^31 on the way; keep to 64 bits.
-    int64_t firstPlace = 1;
+    Wide firstPlace = 1;
     for (int k = 1; k < n; ++k) firstPlace *= base;
-    Expansion<int64_t> expansion(firstPlace);
-    for (int k = n; k >= 1; --k) expansion.AddTerm(state.TypedDigits[k], base);
+    Expansion<Wide> expansion(firstPlace, times);
+    for (int k = n; k >= 1; --k) expansion.AddTerm(unitsFirst[k], base);
     expansion.Show(effects);
 }
 
 // Test 1, base 16: the typed text character by character, since letters are
 // digits here.
-void CharacterHint(std::string_view text, const drill::BaseWords& words, Effects& effects) {
+void CharacterHint(std::string_view text, const drill::BaseWords& words, std::string_view times, Effects& effects) {
     const std::string refusedBox(words.digitBox);
     // typedChars[k] is the k-th character from the end of the text.
     std::array<std::string_view, kTypedChars + 1> typedChars{};
@@ -193,7 +208,7 @@ void CharacterHint(std::string_view text, const drill::BaseWords& words, Effects
     effects.Label6("");
     Wide firstPlace = 1;
     for (int k = 1; k < n; ++k) firstPlace *= 16;
-    Expansion<Wide> expansion(firstPlace);
+    Expansion<Wide> expansion(firstPlace, times);
     for (int k = n; k >= 1; --k) {
         const std::string_view ch = typedChars[k];
         int value = 0;
@@ -227,7 +242,8 @@ void Test2Hint(drill::DrillState& state, std::string_view text, int base, Effect
 
 }  // namespace
 
-std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode) {
+std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode,
+                                 std::string_view times) {
     Effects effects;
     if (text.empty()) effects.Label6("");
     if (!learningMode || text.empty()) return effects.Take();
@@ -238,9 +254,9 @@ std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text
             effects.Label6Left(kTest1Label6Left);
             if (!words) break;
             if (words->base == 16) {
-                CharacterHint(text, *words, effects);
+                CharacterHint(text, *words, times, effects);
             } else {
-                DecimalDigitHint(state, text, *words, effects);
+                DecimalDigitHint(state, text, *words, times, effects);
             }
             break;
         case drill::kFromBaseTest:

@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "drill/DrillState.h"
+#include "i18n/Marked.h"
 
 namespace aids {
+
+//: The sign of multiplication in the explanation of an answer: "1*4 + 0*2 + 1*1".
+inline constexpr const char* kTimesSign = RADIKSA_TEXT("aids", "*");
 
 struct HintEffect {
     enum class Kind {
@@ -33,6 +37,8 @@ struct HintEffect {
 // window must do, in order: the boxes come before the label changes they
 // precede, and the window plays them one after another. Writes TypedDigits,
 // Digits and AnswerText of the state as its working storage.
-std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode);
+// The expansion writes each term as digit, `times`, place value: "1*4 + 0*2 + 1*1".
+std::vector<HintEffect> LiveHint(drill::DrillState& state, std::string_view text, bool learningMode,
+                                 std::string_view times = kTimesSign);
 
 }  // namespace aids

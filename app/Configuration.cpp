@@ -115,7 +115,10 @@ std::map<std::string, std::string> ReadIni(std::string_view text) {
     return keys;
 }
 
-ConfigurationFiles ConfigurationFilesFor(const char* xdgConfigHome, const char* xdgConfigDirs, const char* home) {
+const char* const kInstalledConfigFolder = RADIKSA_INSTALLED_CONFIG_FOLDER;
+
+ConfigurationFiles ConfigurationFilesFor(const char* xdgConfigHome, const char* xdgConfigDirs, const char* home,
+                                         const std::string& installedFolder) {
     std::string userFolder = AbsoluteOrEmpty(xdgConfigHome);
     if (userFolder.empty() && home && home[0] != '\0') userFolder = std::string(home) + "/.config";
     std::string schoolFolder;
@@ -123,6 +126,7 @@ ConfigurationFiles ConfigurationFilesFor(const char* xdgConfigHome, const char* 
     const std::string first = dirs.substr(0, dirs.find(':'));
     schoolFolder = first.empty() || first[0] != '/' ? "/etc/xdg" : first;
     ConfigurationFiles files;
+    files.installed = installedFolder + "/radiksa/radiksa.conf";
     files.school = schoolFolder + "/radiksa/radiksa.conf";
     if (!userFolder.empty()) files.user = userFolder + "/radiksa/radiksa.conf";
     return files;
@@ -135,8 +139,18 @@ ConfigurationFiles ConfigurationFilesOfEnvironment() {
 Configuration ReadConfiguration(const ConfigurationFiles& files) {
     Configuration configuration;
     configuration.files = files;
-    configuration.school = ReadFile(files.school, configuration.problems);
-    if (files.user != files.school) configuration.user = ReadFile(files.user, configuration.problems);
+    // The first XDG folder's keys, then the installed file's over them where it sets them.
+    const std::string* places[] = {&files.school, &files.installed};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (i == 1 && files.installed == files.school) break;
+        for (const auto& [key, value] : ReadFile(*places[i], configuration.problems)) {
+            if (value.empty() && configuration.school.count(key)) continue;
+            configuration.school[key] = value;
+            configuration.schoolFileOf[key] = *places[i];
+        }
+    }
+    if (files.user != files.school && files.user != files.installed)
+        configuration.user = ReadFile(files.user, configuration.problems);
     return configuration;
 }
 

@@ -58,6 +58,16 @@ QTranslator* LoadQtTranslation(QCoreApplication& application, const std::string&
     return translator;
 }
 
+QTranslator* LoadQtDialogTexts(QCoreApplication& application, const std::string& language) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral(":/i18n/qt-dialogs_%1.qm").arg(QString::fromStdString(language)))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
 std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
     if (language == i18n::kSourceLanguage) return nullptr;
     auto translation = std::make_unique<QTranslator>();
@@ -68,6 +78,7 @@ std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
 
 QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language) {
     LoadQtTranslation(application, language);
+    LoadQtDialogTexts(application, language);  // installed after Qt's, so that its texts win
     std::unique_ptr<QTranslator> translation = ProgramTranslation(language);
     if (!translation) return nullptr;
     translation->setParent(&application);

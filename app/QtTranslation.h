@@ -38,14 +38,21 @@ std::string RunLanguage(const Configuration& configuration, const StartOptions& 
 // that language installed and its texts stay in English.
 QTranslator* LoadQtTranslation(QCoreApplication& application, const std::string& language);
 
+// Loads the texts of Qt's own dialogs that the program opens (print, save) which Qt's
+// translation into `language` lacks or makes too long for their controls: built into the program
+// as :/i18n/qt-dialogs_<language>.qm, under Qt's own contexts. Install it after Qt's, whose
+// texts it overrides. Returns the installed translator, owned by the application, or nullptr
+// when the program has none for the language.
+QTranslator* LoadQtDialogTexts(QCoreApplication& application, const std::string& language);
+
 // The program's translation into language (:/i18n/radiksa_<language>.qm, built into it), not
 // installed; null for Lithuanian, the source language, or when the program has none.
 std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language);
 
-// Sets up language (lt, en): its default locale and Qt's own texts (LoadQtTranslation), and
-// for a language other than Lithuanian, the source language, the program's translation built
-// into it (:/i18n/radiksa_<language>.qm). Returns the program's translator, owned by the
-// application, or nullptr for Lithuanian.
+// Sets up language (lt, en): its default locale and Qt's own texts (LoadQtTranslation, then
+// LoadQtDialogTexts), and for a language other than Lithuanian, the source language, the
+// program's translation built into it (:/i18n/radiksa_<language>.qm). Returns the program's
+// translator, owned by the application, or nullptr for Lithuanian.
 QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language);
 
 }  // namespace app

@@ -42,10 +42,12 @@ std::string Summary(const TerminalTexts& texts, const delivery::Report& report) 
     return line;
 }
 
-// The mode's word in --pending (the records keep its name, drill::ModeName, as data).
+// The mode in --pending as the window's mode selector names it (the records keep its name,
+// drill::ModeName, as data).
+constexpr char kModeContext[] = "TForm1";
 const char* ModeWord(drill::Mode mode) {
-    return mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("ResultsDelivery", "Kontrolinis")
-                                         : QT_TRANSLATE_NOOP("ResultsDelivery", "Mokomės");
+    return mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("TForm1", "Kontrolinis")
+                                         : QT_TRANSLATE_NOOP("TForm1", "Mokomės");
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FI
             //: A test waiting: when it ended, the test's number, its mode, how far it came, who took it.
             text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "%1  %2 testas  %3  %4  %5 (%6)"),
                              {records::TimeText(t.endedAt, records::TimeForm::kSheet), std::to_string(t.test),
-                              texts(kContext, ModeWord(t.mode)).toStdString(), state, w.entry->who.login,
+                              texts(kModeContext, ModeWord(t.mode)).toStdString(), state, w.entry->who.login,
                               w.entry->who.fullName}) +
                     "\n";
         }

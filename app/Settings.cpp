@@ -42,7 +42,7 @@ std::string SettingNotes(const Configuration& configuration, const StartOptions&
             notes += "radiksa: " +
                      texts({i18n::kSettings,
                             RADIKSA_TEXT("settings", "--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“"),
-                            {key, configuration.files.school}}) +
+                            {key, configuration.schoolFileOf.at(key)}}) +
                      "\n";
     }
     for (const i18n::Message& problem : configuration.problems) notes += "radiksa: " + texts(problem) + "\n";

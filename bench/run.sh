@@ -15,7 +15,8 @@
 #      into the class's outbox and the load of Qt's Lithuanian translation, with repetitions in
 #      random interleaving;
 #   4. the sender against a local PostgreSQL (bench/sender.sh): 1,000 queued tests in one pass,
-#      and the tests per second one server takes from 30 programs at once.
+#      and the tests per second one server takes from 30 programs at once, without a pooler and
+#      through pgbouncer in transaction mode.
 # Every ratio is taken between runs measured side by side in the same run, so a shared,
 # noisy machine weighs on both sides alike; still, run it when the machine is quiet (it
 # prints the load first). Builds first, with the benchmarks turned on, into build/ or the

@@ -68,6 +68,19 @@ int ConnectDeadlineSeconds(int seconds, int hosts) {
     return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
+std::vector<std::pair<std::string, std::string>> ConnectionParameters(const std::string& conninfo,
+                                                                      const std::string& applicationName) {
+    // 20 s idle, then three probes 5 s apart; 30 s for data unacknowledged.
+    return {{"keepalives", "1"},
+            {"keepalives_idle", "20"},
+            {"keepalives_interval", "5"},
+            {"keepalives_count", "3"},
+            {"tcp_user_timeout", "30000"},
+            {"dbname", conninfo},
+            {"fallback_application_name", applicationName},
+            {"client_encoding", "UTF8"}};
+}
+
 Connection::Connection(Settings settings) : settings_(std::move(settings)) {}
 
 Connection::~Connection() {
@@ -77,9 +90,16 @@ Connection::~Connection() {
 Fault Connection::Open(const std::string& conninfo) {
     if (const std::string problem = LibPqProblem(); !problem.empty()) return {FaultKind::kLibraryMissing, {problem}};
     const LibPqFunctions& pq = Pq();
-    const char* keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
-    const char* values[] = {conninfo.c_str(), settings_.applicationName.c_str(), "UTF8", nullptr};
-    conn_ = pq.PQconnectStartParams(keywords, values, 1);
+    const std::vector<std::pair<std::string, std::string>> parameters =
+        ConnectionParameters(conninfo, settings_.applicationName);
+    std::vector<const char*> keywords, values;
+    for (const auto& [keyword, value] : parameters) {
+        keywords.push_back(keyword.c_str());
+        values.push_back(value.c_str());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    conn_ = pq.PQconnectStartParams(keywords.data(), values.data(), 1);
     if (!conn_) return {FaultKind::kConnectionFailed, {"out of memory"}};
     if (pq.PQstatus(conn_) == CONNECTION_BAD) return ConnectionFault();
     // PQconnectPoll leaves the timeout to its caller: libpq's rule for one host, for each.

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "delivery/Faults.h"
@@ -36,6 +37,13 @@ int ConnectTimeoutSeconds(std::string_view value);
 
 // The whole wait for a connection: `seconds` for each of `hosts`, at most INT_MAX seconds.
 int ConnectDeadlineSeconds(int seconds, int hosts);
+
+// The keywords and values Open hands libpq (PQconnectStartParams, the connection string
+// expanded where "dbname" stands): TCP keepalives and tcp_user_timeout before it, so that the
+// string's own values win, and the program's name and UTF-8 after it. A server that vanished is
+// noticed within about 30 s whether the connection is idle or has data on its way.
+std::vector<std::pair<std::string, std::string>> ConnectionParameters(const std::string& conninfo,
+                                                                      const std::string& applicationName = "radiksa");
 
 // A statement and its parameters ($1, $2, …; none: NULL), all as text.
 struct Statement {

@@ -23,7 +23,8 @@ struct Pass {
     Fault error;
 };
 
-// One transaction for all `tests`: BEGIN and every INSERT in one pipeline, then the COMMIT.
+// One transaction for all `tests`: BEGIN, its bounds and every test in one pipeline, then the
+// COMMIT.
 // A test the server refuses for its values alone makes the transaction roll back; it is set
 // aside and the others go again, until none is refused (a refused test is rare: each costs
 // one more round).
@@ -38,17 +39,13 @@ Pass Deliver(Connection& db, std::vector<const OutboxEntry*> tests, const Option
     Answer answer;
     const Fault asked = db.Run(SchemaVersionQuery(), answer);
     if (Fault schema = SchemaFault(answer, asked ? asked : db.FaultOf(answer))) return fail(std::move(schema));
+    constexpr std::size_t kFirstTest = 2;  // after BEGIN and the bounds
     while (!tests.empty()) {
-        std::vector<Statement> statements{{"BEGIN"}};
-        std::vector<std::size_t> testOf{0};  // the test each statement adds; 0 for the BEGIN
-        for (std::size_t i = 0; i < tests.size(); ++i) {
-            statements.push_back(InsertTest(*tests[i]));
-            testOf.push_back(i);
-            if (Statement problems = InsertProblems(*tests[i]); !problems.sql.empty()) {
-                statements.push_back(std::move(problems));
-                testOf.push_back(i);
-            }
-        }
+        std::vector<Statement> statements{
+            {"BEGIN"},
+            BoundTheTransaction(options.idleInTransactionTimeout, options.serverLockTimeout,
+                                options.serverStatementTimeout)};
+        for (const OutboxEntry* test : tests) statements.push_back(DeliverTest(*test));
         std::vector<Answer> answers;
         if (Fault failed = db.RunPipeline(statements, answers)) return fail(std::move(failed));
         const auto refused =
@@ -56,15 +53,15 @@ Pass Deliver(Connection& db, std::vector<const OutboxEntry*> tests, const Option
         if (refused == answers.end()) break;
         const std::size_t at = static_cast<std::size_t>(refused - answers.begin());
         Fault fault = db.FaultOf(*refused);
-        if (at == 0 || fault.kind != FaultKind::kRefusedRow) {
+        if (at < kFirstTest || fault.kind != FaultKind::kRefusedRow) {
             if (fault.kind == FaultKind::kRefusedRow) fault.kind = FaultKind::kRefused;
             return fail(std::move(fault));
         }
         Answer back;
         if (Fault failed = db.Run({"ROLLBACK"}, back)) return fail(std::move(failed));
         if (!back.ok) return fail(db.FaultOf(back));
-        pass.refused[tests[testOf[at]]->id] = std::move(fault);
-        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(testOf[at]));
+        pass.refused[tests[at - kFirstTest]->id] = std::move(fault);
+        tests.erase(tests.begin() + static_cast<std::ptrdiff_t>(at - kFirstTest));
     }
     if (tests.empty()) return pass;  // every one refused: nothing to commit
     if (options.beforeCommit) options.beforeCommit();

@@ -9,11 +9,38 @@ namespace delivery {
 
 namespace {
 
-// "$n, $n+1, …" for `count` parameters from `next` on.
-std::string Placeholders(int& next, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += (i ? ", $" : "$") + std::to_string(next++);
-    return text;
+// A text as a JSON string.
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// "name": value, after a comma unless it is the object's first.
+void AppendMember(std::string& out, std::string_view name, const std::optional<std::string>& value, JsonKind kind) {
+    if (out.back() != '{') out += ',';
+    if (name.size() > 1 && name.front() == '"') name = name.substr(1, name.size() - 2);  // "right"
+    AppendJsonString(out, name);
+    out += ':';
+    if (!value)
+        out += "null";
+    else if (kind == JsonKind::kString)
+        AppendJsonString(out, *value);
+    else
+        out += *value;
 }
 
 }  // namespace
@@ -31,34 +58,28 @@ Fault SchemaFault(const Answer& answer, const Fault& answerFault) {
             {std::to_string(version), std::to_string(kSchemaVersion)}};
 }
 
-Statement InsertTest(const OutboxEntry& entry) {
-    Statement statement;
-    std::string columns;
-    for (const TestColumn& column : TestColumns()) {
-        columns += (columns.empty() ? "" : ", ") + std::string(column.column);
-        statement.parameters.push_back(column.send(entry));
+std::string TestJson(const OutboxEntry& entry) {
+    std::string json = "{";
+    for (const TestColumn& column : TestColumns()) AppendMember(json, column.column, column.send(entry), column.json);
+    json += ",\"problems\":[";
+    for (const drill::ProblemRecord& p : entry.test.problems) {
+        if (json.back() != '[') json += ',';
+        json += '{';
+        for (const ProblemColumn& column : ProblemColumns())
+            AppendMember(json, column.column, column.send(p), column.json);
+        json += '}';
     }
-    int next = 1;
-    statement.sql = "INSERT INTO radiksa.tests (" + columns + ") VALUES (" +
-                    Placeholders(next, statement.parameters.size()) + ") ON CONFLICT DO NOTHING";
-    return statement;
+    return json + "]}";
 }
 
-Statement InsertProblems(const OutboxEntry& entry) {
-    Statement statement;
-    if (entry.test.problems.empty()) return statement;
-    std::string columns = "test_id";
-    for (const ProblemColumn& column : ProblemColumns()) columns += ", " + std::string(column.column);
-    statement.sql = "INSERT INTO radiksa.problems (" + columns + ") VALUES ";
-    int next = 1;
-    for (const drill::ProblemRecord& p : entry.test.problems) {
-        statement.parameters.push_back(entry.id);
-        for (const ProblemColumn& column : ProblemColumns()) statement.parameters.push_back(column.send(p));
-        statement.sql += next == 1 ? "(" : ", (";
-        statement.sql += Placeholders(next, ProblemColumns().size() + 1) + ")";
-    }
-    statement.sql += " ON CONFLICT DO NOTHING";
-    return statement;
+Statement DeliverTest(const OutboxEntry& entry) { return {"SELECT radiksa.deliver($1::jsonb)", {TestJson(entry)}}; }
+
+Statement BoundTheTransaction(std::chrono::milliseconds idle, std::chrono::milliseconds lock,
+                              std::chrono::milliseconds statement) {
+    return {
+        "SELECT set_config('idle_in_transaction_session_timeout', $1, true), set_config('lock_timeout', $2, true),"
+        " set_config('statement_timeout', $3, true)",
+        {std::to_string(idle.count()), std::to_string(lock.count()), std::to_string(statement.count())}};
 }
 
 }  // namespace delivery

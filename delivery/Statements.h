@@ -3,8 +3,12 @@
 
 #pragma once
 // The statements that deliver a test, made from the table of its columns (TestColumns.h),
-// and the check of the database's schema version. The pupil's role may only insert: no
-// RETURNING, no DO UPDATE; a test or a problem the server has already is not added again.
+// and the check of the database's schema version. The pupil's role may only call
+// radiksa.deliver (postgresql/schema.sql), which checks the test by the drill's rules and
+// stores a test id once.
+
+#include <chrono>
+#include <string>
 
 #include "delivery/Connection.h"
 #include "delivery/Faults.h"
@@ -13,16 +17,24 @@
 namespace delivery {
 
 // The schema version this program writes to (postgresql/schema.sql).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 Statement SchemaVersionQuery();
 // The fault of the query's answer: a missing schema, no single row, another version; none for
 // this program's.
 Fault SchemaFault(const Answer& answer, const Fault& answerFault);
 
-// The test's row of radiksa.tests, and one statement for all its rows of radiksa.problems
-// (none without problems: an empty sql).
-Statement InsertTest(const OutboxEntry& entry);
-Statement InsertProblems(const OutboxEntry& entry);
+// The test as radiksa.deliver takes it: one JSON object, each column of radiksa.tests under its
+// name and "problems", an array of objects with the columns of radiksa.problems; times in UTC.
+std::string TestJson(const OutboxEntry& entry);
+
+// The call of radiksa.deliver with the test.
+Statement DeliverTest(const OutboxEntry& entry);
+
+// The server's bounds of the transaction it runs in, for that transaction alone (a pooler
+// hands the connection on after it): how long it may stay idle in it before the server ends
+// the session, wait for a lock, run one statement.
+Statement BoundTheTransaction(std::chrono::milliseconds idle, std::chrono::milliseconds lock,
+                              std::chrono::milliseconds statement);
 
 }  // namespace delivery

@@ -94,7 +94,7 @@ constexpr std::array kTestColumns{
     TestColumn{"test", "test", 1,
         [](E e) { return std::to_string(e.test.test); },
         [](std::string_view v, OutboxEntry& e) { return ReadNumber(v, e.test.test); },
-        [](E e) -> Sent { return std::to_string(e.test.test); }},
+        [](E e) -> Sent { return std::to_string(e.test.test); }, JsonKind::kNumber},
     TestColumn{"mode", "mode", 1,
         [](E e) { return std::string(drill::ModeName(e.test.mode)); },
         [](std::string_view v, OutboxEntry& e) { return ReadMode(v, e.test.mode); },
@@ -110,15 +110,15 @@ constexpr std::array kTestColumns{
     TestColumn{"completed", "completed", 1,
         [](E e) { return FileFlag(e.test.completed); },
         [](std::string_view v, OutboxEntry& e) { return ReadFlag(v, e.test.completed); },
-        [](E e) -> Sent { return SqlFlag(e.test.completed); }},
+        [](E e) -> Sent { return SqlFlag(e.test.completed); }, JsonKind::kBoolean},
     TestColumn{"reached_position", "reached_position", 1,
         [](E e) { return std::to_string(e.test.reachedPosition); },
         [](std::string_view v, OutboxEntry& e) { return ReadNumber(v, e.test.reachedPosition); },
-        [](E e) -> Sent { return std::to_string(e.test.reachedPosition); }},
+        [](E e) -> Sent { return std::to_string(e.test.reachedPosition); }, JsonKind::kNumber},
     TestColumn{"right_answers", "right_answers", 1,
         [](E e) { return std::to_string(e.test.rightAnswers); },
         [](std::string_view v, OutboxEntry& e) { return ReadNumber(v, e.test.rightAnswers); },
-        [](E e) -> Sent { return std::to_string(e.test.rightAnswers); }},
+        [](E e) -> Sent { return std::to_string(e.test.rightAnswers); }, JsonKind::kNumber},
     // Empty, and NULL on the server, when the test was not completed.
     TestColumn{"grade", "grade", 1,
         [](E e) { return e.test.grade ? std::to_string(*e.test.grade) : std::string(); },
@@ -126,14 +126,14 @@ constexpr std::array kTestColumns{
             if (v.empty()) return true;
             e.test.grade = Number(v);
             return e.test.grade.has_value(); },
-        [](E e) -> Sent { return e.test.grade ? Sent(std::to_string(*e.test.grade)) : std::nullopt; }},
+        [](E e) -> Sent { return e.test.grade ? Sent(std::to_string(*e.test.grade)) : std::nullopt; }, JsonKind::kNumber},
 };
 
 constexpr std::array kProblemColumns{
     ProblemColumn{"position", 1,
         [](P p) { return std::to_string(p.position); },
         [](std::string_view v, ProblemRecord& p) { return ReadNumber(v, p.position); },
-        [](P p) -> Sent { return std::to_string(p.position); }},
+        [](P p) -> Sent { return std::to_string(p.position); }, JsonKind::kNumber},
     ProblemColumn{"problem", 1,
         [](P p) { return p.problem; },
         [](std::string_view v, ProblemRecord& p) { return ReadText(v, p.problem); },
@@ -145,7 +145,7 @@ constexpr std::array kProblemColumns{
     ProblemColumn{"checked", 1,
         [](P p) { return FileFlag(p.checked); },
         [](std::string_view v, ProblemRecord& p) { return ReadFlag(v, p.checked); },
-        [](P p) -> Sent { return SqlFlag(p.checked); }},
+        [](P p) -> Sent { return SqlFlag(p.checked); }, JsonKind::kBoolean},
     // NULL on the server for an answer never checked.
     ProblemColumn{"given_answer", 1,
         [](P p) { return p.givenAnswer; },
@@ -154,11 +154,11 @@ constexpr std::array kProblemColumns{
     ProblemColumn{"\"right\"", 1,
         [](P p) { return FileFlag(p.right); },
         [](std::string_view v, ProblemRecord& p) { return ReadFlag(v, p.right); },
-        [](P p) -> Sent { return SqlFlag(p.right); }},
+        [](P p) -> Sent { return SqlFlag(p.right); }, JsonKind::kBoolean},
     ProblemColumn{"attempts", 1,
         [](P p) { return std::to_string(p.attempts); },
         [](std::string_view v, ProblemRecord& p) { return ReadNumber(v, p.attempts); },
-        [](P p) -> Sent { return std::to_string(p.attempts); }},
+        [](P p) -> Sent { return std::to_string(p.attempts); }, JsonKind::kNumber},
 };
 // clang-format on
 

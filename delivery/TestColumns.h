@@ -4,8 +4,9 @@
 #pragma once
 // The one table of a delivered test's columns: each column's name, how the outbox file writes
 // it and reads it back, and how it is sent to the school's server. The outbox file
-// (OutboxFile.h) and the statements (Statements.h) are both made from it, so a new column is one
-// row here (with the outbox format that first has it) and one in postgresql/schema.sql.
+// (OutboxFile.h) and the test's JSON for the server (Statements.h) are both made from it, so a
+// new column is one row here (with the outbox format that first has it) and one in
+// postgresql/schema.sql (its column, and what radiksa.deliver checks of it).
 
 #include <optional>
 #include <span>
@@ -24,6 +25,10 @@ struct OutboxEntry {
     drill::TestRecord test;
 };
 
+// How a column's value goes into the test's JSON object: as a string, or as the number or the
+// boolean (true, false) that `send` writes. A value `send` gives none of is null.
+enum class JsonKind { kString, kNumber, kBoolean };
+
 struct TestColumn {
     const char* field;   // its name in the outbox file
     const char* column;  // its column in radiksa.tests
@@ -31,6 +36,7 @@ struct TestColumn {
     std::string (*write)(const OutboxEntry&);
     bool (*read)(std::string_view, OutboxEntry&);            // false: not a value of the column
     std::optional<std::string> (*send)(const OutboxEntry&);  // none: NULL
+    JsonKind json = JsonKind::kString;
 };
 
 // One field of a problem line of the file, one column of radiksa.problems (with the test's id).
@@ -40,6 +46,7 @@ struct ProblemColumn {
     std::string (*write)(const drill::ProblemRecord&);
     bool (*read)(std::string_view, drill::ProblemRecord&);
     std::optional<std::string> (*send)(const drill::ProblemRecord&);
+    JsonKind json = JsonKind::kString;
 };
 
 std::span<const TestColumn> TestColumns();

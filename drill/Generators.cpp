@@ -83,13 +83,22 @@ constexpr std::array<OperandRow, kPositions> kTest3Formulas{
 constexpr const char* kSumPrompt = RADIKSA_TEXT("drill", "Sudėkite du dvejetainius skaičius.");
 constexpr const char* kProductPrompt = RADIKSA_TEXT("drill", "Sudauginkite du dvejetainius skaičius.");
 
+//: Test 3: the sign between two binary numbers added, in the results, with a blank either side.
+constexpr const char* kPlusSign = RADIKSA_TEXT("drill", " + ");
+//: Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.
+constexpr const char* kTimesSign = RADIKSA_TEXT("drill", " X ");
+//: Test 3: two binary numbers to add, %1 and %2.
+constexpr const char* kSumExpression = RADIKSA_TEXT("drill", "%1 + %2");
+//: Test 3: two binary numbers to multiply, %1 and %2.
+constexpr const char* kProductExpression = RADIKSA_TEXT("drill", "%1 X %2");
+
 constexpr int kMaxRedraws = 64;
 
 bool IsPosition(int p) { return p >= 1 && p <= kPositions; }
 
 }  // namespace
 
-const char* OperatorText(int position) { return IsAdditionPosition(position) ? " + " : " X "; }
+const char* OperatorText(int position) { return IsAdditionPosition(position) ? kPlusSign : kTimesSign; }
 
 std::optional<ProblemView> DrawTest1Problem(DrillState& s, DrawSource& draws, Occasion occasion) {
     const int p = s.ProblemNo;
@@ -143,8 +152,11 @@ std::optional<ProblemView> DrawTest3Problem(DrillState& s, DrawSource& draws, Oc
     ToDigitString(s, s.CurrentNumber, 2);
     s.SecondOperands[p] = s.AnswerText;
 
-    return ProblemView{IsAdditionPosition(p) ? kSumPrompt : kProductPrompt,
-                       s.ShownNumbers[p] + OperatorText(p) + s.SecondOperands[p], kExpressionLeft};
+    const i18n::Message expression{i18n::kDrill,
+                                   IsAdditionPosition(p) ? kSumExpression : kProductExpression,
+                                   {s.ShownNumbers[p], s.SecondOperands[p]}};
+    return ProblemView{IsAdditionPosition(p) ? kSumPrompt : kProductPrompt, expression.Lithuanian(), kExpressionLeft,
+                       expression};
 }
 
 std::optional<ProblemView> DrawProblem(DrillState& state, DrawSource& draws, Occasion occasion) {

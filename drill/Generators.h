@@ -11,6 +11,7 @@
 
 #include "drill/DrawSource.h"
 #include "drill/DrillState.h"
+#include "i18n/Message.h"
 
 namespace drill {
 
@@ -21,6 +22,9 @@ struct ProblemView {
     std::string problem;  // Label2
     // Test 3 moves Label2 to this left position; otherwise it stays where it is.
     std::optional<int> problemLeft;
+    // Test 3: the expression as a sentence of its two operands, whose sign a translation may
+    // write otherwise; `problem` is its Lithuanian form.
+    std::optional<i18n::Message> expression{};
 };
 
 // The left position test 3 gives Label2 for its two-operand expression.
@@ -34,7 +38,8 @@ std::optional<ProblemView> DrawTest3Problem(DrillState& state, DrawSource& draws
 inline constexpr int kLastAdditionPosition = 5;
 constexpr bool IsAdditionPosition(int position) { return position <= kLastAdditionPosition; }
 
-// " + " at the addition positions, " X " at the multiplication positions.
+// " + " at the addition positions, " X " at the multiplication positions: the records' form,
+// marked for the window to translate.
 const char* OperatorText(int position);
 
 // The generator of state.TestKind.

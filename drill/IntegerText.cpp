@@ -33,6 +33,20 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+std::optional<SignedDigits> ReadSignedDigits(std::string_view text) {
+    SignedDigits read;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        read.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    const std::size_t first = text.find_first_not_of('0');
+    read.digits = first == std::string_view::npos ? std::string_view{} : text.substr(first);
+    return read;
+}
+
 std::string NotAnIntegerMessage(std::string_view refused) {
     std::string quoted;
     if (refused.size() <= kQuotedBytes) {

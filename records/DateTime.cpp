@@ -24,7 +24,27 @@ void AppendTwoDigits(std::string& out, long n) {
     out += static_cast<char>('0' + n % 10);
 }
 
+// The moment of a clock reading at its offset.
+std::time_t MomentOf(const LocalTime& t) {
+    std::tm clock{};
+    clock.tm_year = t.year - 1900;
+    clock.tm_mon = t.month - 1;
+    clock.tm_mday = t.day;
+    clock.tm_hour = t.hour;
+    clock.tm_min = t.minute;
+    clock.tm_sec = t.second;
+    return timegm(&clock) - t.utcOffsetSeconds;
+}
+
 }  // namespace
+
+LocalTime TimeAtOffset(std::time_t when, long utcOffsetSeconds) {
+    const std::time_t shifted = when + utcOffsetSeconds;
+    std::tm clock{};
+    gmtime_r(&shifted, &clock);
+    return {clock.tm_year + 1900, clock.tm_mon + 1, clock.tm_mday,   clock.tm_hour,
+            clock.tm_min,         clock.tm_sec,     utcOffsetSeconds};
+}
 
 LocalTime LocalTimeAt(std::time_t when) {
     std::tm local{};
@@ -37,7 +57,14 @@ std::string TimeText(const LocalTime& t, TimeForm form) {
     std::string out;
     for (const char c : kPatterns[static_cast<std::size_t>(form)]) {
         switch (c) {
-            case 'Y': out += std::to_string(t.year); break;
+            case 'Y': {
+                // Four digits at least: a year below 1000 too reads back.
+                const std::string year = std::to_string(t.year < 0 ? -t.year : t.year);
+                if (t.year < 0) out += '-';
+                out.append(year.size() < 4 ? 4 - year.size() : 0, '0');
+                out += year;
+                break;
+            }
             case 'M': AppendTwoDigits(out, t.month); break;
             case 'D': AppendTwoDigits(out, t.day); break;
             case 'h': AppendTwoDigits(out, t.hour); break;
@@ -49,6 +76,10 @@ std::string TimeText(const LocalTime& t, TimeForm form) {
                 AppendTwoDigits(out, offset / 3600);
                 out += ':';
                 AppendTwoDigits(out, offset % 3600 / 60);
+                if (offset % 60 != 0) {
+                    out += ':';
+                    AppendTwoDigits(out, offset % 60);
+                }
                 break;
             }
             default: out += c;
@@ -59,33 +90,43 @@ std::string TimeText(const LocalTime& t, TimeForm form) {
 
 std::string TimeText(std::time_t when, TimeForm form) { return TimeText(LocalTimeAt(when), form); }
 
-std::optional<std::time_t> ParseIsoTime(std::string_view text) {
-    // YYYY-MM-DDTHH:MM:SS+HH:MM
-    if (text.size() != 25 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':' || (text[19] != '+' && text[19] != '-') || text[22] != ':')
+std::optional<LocalTime> ParseIsoLocalTime(std::string_view text) {
+    // YYYY-MM-DDTHH:MM:SS+HH:MM, or +HH:MM:SS for an offset of seconds.
+    const bool offsetSeconds = text.size() == 28;
+    if ((text.size() != 25 && !offsetSeconds) || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || (text[19] != '+' && text[19] != '-') || text[22] != ':' ||
+        (offsetSeconds && text[25] != ':'))
         return std::nullopt;
     const auto field = [&](std::size_t at, std::size_t length) -> std::optional<int> {
-        for (std::size_t i = at; i < at + length; ++i)
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
         int value = 0;
-        for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        for (std::size_t i = at; i < at + length; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            value = value * 10 + (text[i] - '0');
+        }
         return value;
     };
     const auto year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2),
-               second = field(17, 2), offsetHours = field(20, 2), offsetMinutes = field(23, 2);
-    if (!year || !month || !day || !hour || !minute || !second || !offsetHours || !offsetMinutes) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60 ||
-        *offsetMinutes > 59)
+               second = field(17, 2), offsetHours = field(20, 2), offsetMinutes = field(23, 2),
+               offsetSecond = offsetSeconds ? field(26, 2) : std::optional<int>(0);
+    if (!year || !month || !day || !hour || !minute || !second || !offsetHours || !offsetMinutes || !offsetSecond)
         return std::nullopt;
-    std::tm utc{};
-    utc.tm_year = *year - 1900;
-    utc.tm_mon = *month - 1;
-    utc.tm_mday = *day;
-    utc.tm_hour = *hour;
-    utc.tm_min = *minute;
-    utc.tm_sec = *second;
-    const long offset = (*offsetHours * 3600L + *offsetMinutes * 60L) * (text[19] == '-' ? -1 : 1);
-    return timegm(&utc) - offset;
+    if (*offsetMinutes > 59 || *offsetSecond > 59 || (offsetSeconds && *offsetSecond == 0)) return std::nullopt;
+    const long offset = (*offsetHours * 3600L + *offsetMinutes * 60L + *offsetSecond) * (text[19] == '-' ? -1 : 1);
+    if (offset == 0 && text[19] == '-') return std::nullopt;  // TimeText writes +00:00
+    const LocalTime read{*year, *month, *day, *hour, *minute, *second, offset};
+    // A reading the calendar has: the 31st of February or a 60th second would come back as
+    // another.
+    const LocalTime back = TimeAtOffset(MomentOf(read), offset);
+    if (back.year != read.year || back.month != read.month || back.day != read.day || back.hour != read.hour ||
+        back.minute != read.minute || back.second != read.second)
+        return std::nullopt;
+    return read;
+}
+
+std::optional<std::time_t> ParseIsoTime(std::string_view text) {
+    const std::optional<LocalTime> read = ParseIsoLocalTime(text);
+    if (!read) return std::nullopt;
+    return MomentOf(*read);
 }
 
 }  // namespace records

@@ -51,8 +51,13 @@ timed() {  # what, command...
     echo "   ($what: $((SECONDS - from)) s)"
 }
 
+# intercept_tls_get_addr=0: g++ 12's sanitizer runtime takes a block of dynamic TLS (the Qt
+# plugins' and the printing module's) whose address falls at a certain offset in its page for one
+# with an old glibc's header, and the leak check at exit then crashes reading it, in whichever
+# test process the heap happens to place one there. The leak check still scans the heap, the
+# stacks and the static TLS.
 sanitizer_options() {
-    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
 }
 

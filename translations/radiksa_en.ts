@@ -155,14 +155,6 @@ has, else Lithuanian</translation>
 <context>
     <name>ResultsDelivery</name>
     <message>
-        <source>Kontrolinis</source>
-        <translation>Graded</translation>
-    </message>
-    <message>
-        <source>Mokomės</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
         <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1</source>
         <translation>the test&apos;s results could not be written to the outbox: %1</translation>
     </message>
@@ -220,11 +212,11 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais</source>
-        <translation>After 4 retries the grade drops by 1 point, after 7 by 2</translation>
+        <translation>4 or more retries take 1 point off the grade, 7 or more take 3, 10 or more take 6</translation>
     </message>
     <message>
         <source>&amp;Spręsiu kitą</source>
-        <translation>&amp;Skip</translation>
+        <translation>&amp;Next problem</translation>
     </message>
     <message>
         <source>&amp;Baigti</source>
@@ -294,6 +286,11 @@ has, else Lithuanian</translation>
         <source>0  dvejetainėje    0<byte value="xd"/>1  dvejetainėje    1<byte value="xd"/>2  dvejetainėje   10<byte value="xd"/>3  dvejetainėje   11<byte value="xd"/>4  dvejetainėje  100<byte value="xd"/>5  dvejetainėje  101<byte value="xd"/>6  dvejetainėje  110<byte value="xd"/>7  dvejetainėje  111<byte value="xd"/>8  dvejetainėje 1000<byte value="xd"/>9  dvejetainėje 1001<byte value="xd"/>10 dvejetainėje 1010<byte value="xd"/>11 dvejetainėje 1011<byte value="xd"/>12 dvejetainėje 1100<byte value="xd"/>13 dvejetainėje 1101<byte value="xd"/>14 dvejetainėje 1110<byte value="xd"/>15 dvejetainėje 1111</source>
         <extracomment>The binary numerals 0-15, one a line, lines ended by <byte value="xd"/>; in a monospaced font, 20 characters a line fit the panel.</extracomment>
         <translation>0  in binary    0<byte value="xd"/>1  in binary    1<byte value="xd"/>2  in binary   10<byte value="xd"/>3  in binary   11<byte value="xd"/>4  in binary  100<byte value="xd"/>5  in binary  101<byte value="xd"/>6  in binary  110<byte value="xd"/>7  in binary  111<byte value="xd"/>8  in binary 1000<byte value="xd"/>9  in binary 1001<byte value="xd"/>10 in binary 1010<byte value="xd"/>11 in binary 1011<byte value="xd"/>12 in binary 1100<byte value="xd"/>13 in binary 1101<byte value="xd"/>14 in binary 1110<byte value="xd"/>15 in binary 1111</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <extracomment>The sign of multiplication in the explanation of an answer: &quot;1*4 + 0*2 + 1*1&quot;.</extracomment>
+        <translation>×</translation>
     </message>
 </context>
 <context>
@@ -462,7 +459,7 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Dvejetainėje sistemoje skaitmenys mažesni už 2!</source>
-        <translation>In binary, every digit is less than 2!</translation>
+        <translation>Binary uses only the digits 0 and 1!</translation>
     </message>
     <message>
         <source>2 nuliniame =    1<byte value="xd"/>2 pirmame   =    2<byte value="xd"/>2 kvadratu  =    4<byte value="xd"/>2 kubu      =    8<byte value="xd"/>2 ketvirtame=   16<byte value="xd"/>2 penktame  =   32<byte value="xd"/>2 šeštame   =   64<byte value="xd"/>2 septintme =  128<byte value="xd"/>2 ašuntame  =  256<byte value="xd"/>2 devintame =  512<byte value="xd"/>2 dešitame  = 1024</source>
@@ -487,7 +484,7 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Ketvirtainėje sistemoje skaitmenys mažesni už 4!</source>
-        <translation>In base 4, every digit is less than 4!</translation>
+        <translation>Base 4 uses only the digits 0, 1, 2 and 3!</translation>
     </message>
     <message>
         <source>4 nuliniame =    1<byte value="xd"/>4 pirmame   =    4<byte value="xd"/>4 kvadratu  =   16<byte value="xd"/>4 kubu      =   64<byte value="xd"/>4 ketvirtame=  256<byte value="xd"/>4 penktame  = 1024</source>
@@ -496,23 +493,23 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Dešimtainį skaičių užrašykite aštuntaine sistema.</source>
-        <translation>Write the decimal number in octal.</translation>
+        <translation>Write the decimal number in base 8.</translation>
     </message>
     <message>
         <source>Aštuntainį skaičių užrašykite dešimtaine sistema.</source>
-        <translation>Write the octal number in decimal.</translation>
+        <translation>Write the base 8 number in decimal.</translation>
     </message>
     <message>
         <source>Į aštuntainę</source>
-        <translation>To octal</translation>
+        <translation>To base 8</translation>
     </message>
     <message>
         <source>Iš aštuntainio</source>
-        <translation>From octal</translation>
+        <translation>From base 8</translation>
     </message>
     <message>
         <source>Aštuntainėje sistemoje skaitmenys mažesni už 8!</source>
-        <translation>In octal, every digit is less than 8!</translation>
+        <translation>Base 8 uses only the digits 0 to 7!</translation>
     </message>
     <message>
         <source>8 nuliniame =    1<byte value="xd"/>8 pirmame   =    8<byte value="xd"/>8 kvadratu  =   64<byte value="xd"/>8 kubu      =   512<byte value="xd"/>8 ketvirtame=  4096</source>
@@ -537,7 +534,7 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Devintainėje sistemoje skaitmenys mažesni už 9!</source>
-        <translation>In base 9, every digit is less than 9!</translation>
+        <translation>Base 9 uses only the digits 0 to 8!</translation>
     </message>
     <message>
         <source>9 nuliniame =    1<byte value="xd"/>9 pirmame   =    9<byte value="xd"/>9 kvadratu  =   81<byte value="xd"/>9 kubu      =   729</source>
@@ -546,23 +543,23 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>Dešimtainį skaičių užrašykite šešioliktaine sistema.</source>
-        <translation>Write the decimal number in hexadecimal.</translation>
+        <translation>Write the decimal number in base 16.</translation>
     </message>
     <message>
         <source>Šešioliktainį skaičių užrašykite dešimtaine sistema.</source>
-        <translation>Write the hexadecimal number in decimal.</translation>
+        <translation>Write the base 16 number in decimal.</translation>
     </message>
     <message>
         <source>Į šešioliktainę</source>
-        <translation>To hexadecimal</translation>
+        <translation>To base 16</translation>
     </message>
     <message>
         <source>Iš šešioliktainio</source>
-        <translation>From hexadecimal</translation>
+        <translation>From base 16</translation>
     </message>
     <message>
         <source>Atsakyme turėrų būti skaičius arba didžiosios raidės A, B, C, D, E, F.</source>
-        <translation>The answer may have only digits and the capital letters A, B, C, D, E, F.</translation>
+        <translation>Base 16 uses only the digits 0 to 9 and the capital letters A to F!</translation>
     </message>
     <message>
         <source>16 nuliniame =   1<byte value="xd"/>16 pirmame   =  16<byte value="xd"/>16 kvadratu  =   256</source>
@@ -661,12 +658,12 @@ has, else Lithuanian</translation>
     <message>
         <source>%1 gerai</source>
         <extracomment>A pupil&apos;s answer in the results, judged right.</extracomment>
-        <translation>%1 right</translation>
+        <translation>%1 (right)</translation>
     </message>
     <message>
         <source>%1 klaida</source>
         <extracomment>A pupil&apos;s answer in the results, judged wrong.</extracomment>
-        <translation>%1 wrong</translation>
+        <translation>%1 (wrong)</translation>
     </message>
     <message>
         <source>&amp;1 testas</source>
@@ -674,7 +671,7 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>(vertimas iš dešimtainės į kitas sistemas)</source>
-        <translation>(from decimal to other bases)</translation>
+        <translation>Decimal into base 2, 4, 8, 9 and 16</translation>
     </message>
     <message>
         <source>&amp;2 testas</source>
@@ -682,7 +679,7 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source> (vertimas iš kitų sistemų į dešimtainę)</source>
-        <translation>(from other bases to decimal)</translation>
+        <translation>Base 2, 4, 8, 9 and 16 into decimal</translation>
     </message>
     <message>
         <source>&amp;3 testas</source>
@@ -690,7 +687,27 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source> (sudėtis ir daugyba dvejetainėje sistemoje)</source>
-        <translation>(binary addition and multiplication)</translation>
+        <translation>Binary addition and multiplication</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>Test 3: the sign between two binary numbers added, in the results, with a blank either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>Test 3: the sign between two binary numbers multiplied, in the results, with a blank either side.</extracomment>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <extracomment>Test 3: two binary numbers to add, %1 and %2.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>Test 3: two binary numbers to multiply, %1 and %2.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>

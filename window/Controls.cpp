@@ -6,9 +6,13 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QMouseEvent>
+
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 namespace window {
 
@@ -68,9 +72,81 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(pa
             }
             setItem(r, c, cell);
         }
+    // A column's width changes by dragging: its cut texts change with it.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int) { ShowCutTextsAsToolTips(column); });
+    viewport()->setMouseTracking(true);
 }
 
-void StringGrid::SetCell(int column, int row, const QString& text) { item(row, column)->setText(text); }
+void StringGrid::SetCell(int column, int row, const QString& text) {
+    QTableWidgetItem* cell = item(row, column);
+    cell->setText(text);
+    cell->setToolTip(CellIsCut(column, row) ? text : QString());
+}
+
+bool StringGrid::CellIsCut(int column, int row) const {
+    const QString text = Cell(column, row);
+    // The room the item delegate draws a text in: the cell inside its grid line, less the
+    // style's text margin on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = columnWidth(column) - (showGrid() ? 1 : 0) - 2 * margin;
+    return fontMetrics().horizontalAdvance(text) > room;
+}
+
+void StringGrid::ShowCutTextsAsToolTips(int column) {
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* cell = item(r, column);
+        if (cell) cell->setToolTip(CellIsCut(column, r) ? cell->text() : QString());
+    }
+}
+
+int StringGrid::EdgeAt(const QPoint& position) const {
+    constexpr int kGrip = 3;  // pixels either side of the edge
+    const int top = rowViewportPosition(0);
+    if (rowCount() == 0 || position.y() < top || position.y() >= top + rowHeight(0)) return -1;
+    for (int c = 0; c < columnCount(); ++c) {
+        const int edge = columnViewportPosition(c) + columnWidth(c);
+        if (std::abs(position.x() - edge) <= kGrip) return c;
+    }
+    return -1;
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    constexpr int kNarrowest = 16;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int column = mouse->button() == Qt::LeftButton ? EdgeAt(mouse->position().toPoint()) : -1;
+            if (column < 0) break;
+            resizing_ = column;
+            dragStartX_ = mouse->position().toPoint().x();
+            dragStartWidth_ = columnWidth(column);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            if (resizing_ >= 0) {
+                setColumnWidth(resizing_, std::max(kNarrowest, dragStartWidth_ + at.x() - dragStartX_));
+                return true;
+            }
+            if (EdgeAt(at) >= 0) {
+                viewport()->setCursor(Qt::SplitHCursor);
+            } else {
+                viewport()->unsetCursor();
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (resizing_ >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                resizing_ = -1;
+                return true;
+            }
+            break;
+        default: break;
+    }
+    return QTableWidget::viewportEvent(event);
+}
 
 QString StringGrid::Cell(int column, int row) const { return item(row, column)->text(); }
 

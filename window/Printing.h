@@ -15,11 +15,13 @@ class QWidget;
 
 namespace window {
 
-// A document to print: the print dialog's title, the name a print queue shows, and what lays
-// the pages out on the printer once the dialog is accepted.
+// A document to print: the print dialog's title, the name a print queue shows, the file that
+// printing to a file suggests, and what lays the pages out on the printer once the dialog is
+// accepted.
 struct PrintJob {
     QString dialogTitle;
     QString documentName;
+    QString suggestedFile;
     std::function<void(QPagedPaintDevice&)> paint;
 };
 

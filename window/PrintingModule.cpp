@@ -4,6 +4,7 @@
 // The printing module, which the program loads when the pupil first asks to print
 // (window/Printing.h): the only code of the program that links Qt Print Support.
 
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +17,10 @@ extern "C" __attribute__((visibility("default"))) bool radiksa_print(QWidget* pa
     printer.setDocName(job.documentName);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(job.dialogTitle);
+    // Printing to a file suggests the file "Išsaugoti PDF…" does, not one named after the
+    // document in the home folder. Qt's own dialog keeps the name in its "filename" field; a
+    // dialog of the platform has none and suggests what it suggests.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(job.suggestedFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     job.paint(printer);
     return true;

@@ -37,6 +37,8 @@ inline QString ShownResultsCell(const drill::ResultsView& results, int column, i
     const std::string& cell = results.cells[row][column];
     if (row == 0) return Translated(i18n::kDrill, cell);
     if (column == results.answerColumn) return Translated(results.answers[row]);
+    // Test 3's sign between its operands.
+    if (column == 2 && results.answerColumn != 2) return Translated(i18n::kDrill, cell);
     if (column == drill::kGridColumns - 1 && results.answerColumn == 2) return Translated(i18n::kDrill, cell);
     return QString::fromStdString(cell);
 }

@@ -25,6 +25,7 @@
 #include "window/FileDialogs.h"
 #include "window/Glyphs.h"
 #include "window/MessageBoxes.h"
+#include "window/Placement.h"
 #include "window/Translated.h"
 #include "window/WindowStates.h"
 
@@ -43,6 +44,9 @@ const QString kMono = QStringLiteral("Liberation Mono");
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+
+// The window's frame as it was designed: an outer size of 818 x 524 around its 810 x 490.
+const QMargins kDesignedFrame(4, 30, 4, 4);
 
 QFont PixelFont(const QString& family, int pixels) {
     QFont font(family);
@@ -152,6 +156,7 @@ TForm1::TForm1(Seams seams)
     // The default font, set before the controls so that they take it as they are made.
     setFont(PixelFont(kSans, 11));
     CreateControls();
+    FitSmallestSize();
     ApplyFonts();
     ApplyColours();
     NameForScreenReaders();
@@ -225,8 +230,12 @@ void TForm1::MakeWorkingPanel() {
     Label3.Set(MakeLabel(panel, "Label3", 224, 128, 5, 24));
     auto* label4 = MakeLabel(panel, "Label4", 128, 24, 172, 24);
     Label4.Set(label4);
-    // Its stored size fits the text: it is not measured.
     label4->setText(tr("Teisingas atsakymas"));
+    // It takes its text's width, however the font measures it, and ends where it was placed to
+    // end, before Edit2.
+    const int label4Right = label4->x() + label4->width();
+    label4->resize(label4->sizeHint().width(), label4->height());
+    label4->move(label4Right - label4->width(), label4->y());
     auto* label6 = MakeLabel(panel, "Label6", 16, 96, 4, 18);
     Label6.Set(label6);
     auto* label7 = MakeLabel(panel, "Label7", 8, 120, 5, 24);
@@ -245,10 +254,15 @@ void TForm1::MakeWorkingPanel() {
     auto* edit2 = MakeEdit(panel, "Edit2", {304, 16, 225, 32});
     Edit2.Set(edit2);
     edit2->setEnabled(false);  // it only displays the correct answer
+    // Disabled, but read: its text in the colour of an enabled field's, not the style's faint grey.
+    QPalette readable = edit2->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    edit2->setPalette(readable);
     edit2->setAccessibleName(tr("Teisingas atsakymas"));
     for (QLineEdit* edit : {edit1, edit2}) edit->installEventFilter(this);
     connect(edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     SetTabOrder();
+    FitSmallestSize();
 }
 
 // StringGrid1 with the results sheet's menu, made when the results are first shown or anything
@@ -266,7 +280,12 @@ void TForm1::MakeResultsGrid() {
     grid->installEventFilter(this);
     AttachResultsMenu(grid);
     SetTabOrder();
+    FitSmallestSize();
 }
+
+// The window may be made larger, which only stretches the picture, but no smaller than its
+// controls need: they keep their places, and a smaller window would hide some of them.
+void TForm1::FitSmallestSize() { setMinimumSize(window::SizeTheControlsNeed(this, Image1)); }
 
 // The controls with a font of their own; every other control takes its parent's: the
 // window's, or Panel1's. (Panel1's controls get theirs as they are made.)
@@ -306,7 +325,8 @@ void TForm1::SetTabOrder() {
     }
 }
 
-// Enter in a control that is not a button presses BitBtn1 while it is shown, and Alt with a
+// Enter in a control that is not a button (the results grid aside) presses BitBtn1 while it is
+// shown, and Alt with a
 // letter never types into the answer field (see eventFilter). The answer fields and the grid
 // get the filter as they are made.
 void TForm1::InstallKeyFilters() {
@@ -342,6 +362,12 @@ bool TForm1::event(QEvent* event) {
     // the first activation too. Either way FormActivate runs once.
     const bool firstShowOrActivation =
         event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !event->spontaneous());
+    // The designed place may put part of the window beyond a small or scaled screen; then it
+    // opens inside the screen's available area instead, with its designed size.
+    if (event->type() == QEvent::Show && !placed_) {
+        placed_ = true;
+        window::KeepOnScreen(this, kDesignedFrame);
+    }
     if (firstShowOrActivation && !activated_) {
         activated_ = true;
         FormActivate();
@@ -352,8 +378,11 @@ bool TForm1::event(QEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && BitBtn1->isVisible() &&
-            BitBtn1->isEnabled()) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // The results grid has the focus when the results are shown, and they are the only record
+        // of the test: a reflex Enter there must not start a new test over them.
+        if (enter && watched == StringGrid1.IfMade()) return true;
+        if (enter && BitBtn1->isVisible() && BitBtn1->isEnabled()) {
             BitBtn1->click();
             return true;
         }
@@ -507,7 +536,7 @@ void TForm1::ShowStatusLine(const i18n::Message& text) {
 void TForm1::ShowProblem(const drill::ProblemView& problem) {
     SetLabelText(Label1, window::Translated(i18n::kDrill, problem.prompt));
     if (problem.problemLeft) Label2->move(*problem.problemLeft, Label2->y());
-    SetLabelText(Label2, Text(problem.problem));
+    SetLabelText(Label2, problem.expression ? window::Translated(*problem.expression) : Text(problem.problem));
     // A screen reader reads the answer field's description when the focus comes to it.
     Edit1->setAccessibleDescription(Label1->text() + u' ' + Label2->text());
 }
@@ -516,6 +545,8 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
     for (int r = 0; r < drill::kGridRows; ++r)
         for (int c = 0; c < drill::kGridColumns; ++c)
             if (r > 0 || c > 0) StringGrid1->SetCell(c, r, window::ShownResultsCell(results, c, r));
+    // A cell selected in the results of a test before belongs to that test.
+    StringGrid1->clearSelection();
     SetLabelText(Label5, window::Translated(results.gradeLine));
     StringGrid1->setAccessibleDescription(Label5->text());
     shownResults_ = results;
@@ -527,7 +558,8 @@ void TForm1::ShowResults(const drill::ResultsView& results) {
 
 void TForm1::Edit1Change() {
     const std::vector<aids::HintEffect> effects =
-        aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0);
+        aids::LiveHint(state_, Edit1->text().toStdString(), RadioGroup1->ItemIndex() == 0,
+                       window::Translated(i18n::kAids, aids::kTimesSign).toStdString());
     for (const aids::HintEffect& effect : effects) {
         switch (effect.kind) {
             case aids::HintEffect::Kind::MessageBox:

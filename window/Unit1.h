@@ -149,6 +149,7 @@ private:
     // Label8, Edit1 and Edit2; StringGrid1 with the results sheet's menu.
     void MakeWorkingPanel();
     void MakeResultsGrid();
+    void FitSmallestSize();
 
     // What the flows share.
     void EnterState(window::WindowState state);
@@ -171,6 +172,7 @@ private:
     void CopyResults();
     void PrintResults();
     void SaveResultsPdf();
+    QString SuggestedPdfPath() const;
 
     drill::DrillState state_;
     std::unique_ptr<drill::DrawSource> ownDraws_;
@@ -189,4 +191,5 @@ private:
     bool withPicture_;
     std::future<void> fontDatabase_;  // filled on a worker while the controls are built
     bool activated_ = false;
+    bool placed_ = false;  // kept inside the screen as it was first shown
 };

@@ -99,11 +99,20 @@ records::Sheet TForm1::ResultsSheet() const {
 
 void TForm1::CopyResults() { QApplication::clipboard()->setMimeData(window::SheetMimeData(ResultsSheet())); }
 
+// Where a PDF of the results is suggested: in the Documents folder, named after the test and
+// its time. Saved or printed to a file, the same.
+QString TForm1::SuggestedPdfPath() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
+    return QDir(folder).filePath(name);
+}
+
 // Printing may be missing from an installation (it is a module of its own): then the box says
 // why, and the sheet can still be copied or saved.
 void TForm1::PrintResults() {
-    const std::optional<QString> unavailable =
-        dialogs_->Print(this, [this](QPagedPaintDevice& printer) { window::PaintSheet(ResultsSheet(), printer); });
+    const std::optional<QString> unavailable = dialogs_->Print(
+        this, SuggestedPdfPath(), [this](QPagedPaintDevice& printer) { window::PaintSheet(ResultsSheet(), printer); });
     if (unavailable)
         //: A message box. %1 is why the printing module could not be loaded, as the toolkit says it.
         boxes_->Warn(this, tr("Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba "
@@ -112,10 +121,7 @@ void TForm1::PrintResults() {
 }
 
 void TForm1::SaveResultsPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name =
-        window::Translated(records::PdfFileName(finished_.test, records::LocalTimeAt(finished_.endedAt)));
-    const std::optional<QString> chosen = dialogs_->PdfFileName(this, QDir(folder).filePath(name));
+    const std::optional<QString> chosen = dialogs_->PdfFileName(this, SuggestedPdfPath());
     if (!chosen) return;
     if (const std::optional<QString> failure = window::SaveSheetPdf(ResultsSheet(), *chosen))
         boxes_->Warn(this, tr("Nepavyko išsaugoti PDF failo „%1“: %2.").arg(*chosen, *failure));

@@ -126,7 +126,7 @@ TEST(LiveHint, DecimalDigitPath) {
         {1, 1, 8, "1a", {kTest1, Error("'1a' is not a valid integer value.")}},
         {1, 1, 8, "-", {kTest1, Error("'-' is not a valid integer value.")}},
         {1, 1, 8, " 1", {kTest1, Error("' 1' is not a valid integer value.")}},
-        {1, 1, 8, "2147483648", {kTest1, Error("'2147483648' is not a valid integer value.")}},
+        {1, 1, 8, "+-1", {kTest1, Error("'+-1' is not a valid integer value.")}},
         // A plus sign and leading zeros vanish with the value.
         {1, 1, 5, "+0012", {kTest1, kBinaryBox, Label6(""), Label6("1*2 + 2*1"), Label8("=4")}},
         // Each base has its own box; base 9 raises it for the digit 9 only.
@@ -142,8 +142,50 @@ TEST(LiveHint, DecimalDigitPath) {
         {1, 1, 1, "2000000000",
          {kTest1, kBinaryBox, Label6(""), Label6("2*512 + 0*256 + 0*128 + 0*64 + 0*32 + 0*16 + 0*8 + 0*4 + 0*2 + 0*1"),
           Label8("=1024")}},
+        // Digits beyond the 32-bit range are digits all the same: no conversion error.
+        {1, 1, 5, "10000000000",
+         {kTest1, Label6(""),
+          Label6("1*1024 + 0*512 + 0*256 + 0*128 + 0*64 + 0*32 + 0*16 + 0*8 + 0*4 + 0*2 + 0*1"), Label8("=1024")}},
+        {1, 1, 5, "+0010000001111", {kTest1, Label6(""),
+          Label6("1*1024 + 0*512 + 0*256 + 0*128 + 0*64 + 0*32 + 0*16 + 1*8 + 1*4 + 1*2 + 1*1"), Label8("=1039")}},
+        {1, 1, 8, "-99999999999", {kTest1, Label6("")}},
+        {1, 1, 8, std::string(40, '0'), {kTest1, Label6("")}},
+        {1, 8, 8, "88888888888888888888",
+         {kTest1, Label6(""),
+          Label6("8*1350851717672992089 + 8*150094635296999121 + 8*16677181699666569 + 8*1853020188851841 + "
+                 "8*205891132094649 + 8*22876792454961 + 8*2541865828329 + 8*282429536481 + 8*31381059609 + "
+                 "8*3486784401 + 8*387420489 + 8*43046721 + 8*4782969 + 8*531441 + 8*59049 + 8*6561 + 8*729 + "
+                 "8*81 + 8*9 + 8*1"),
+          Label8("=12157665459056928800")}},
+        // Beyond twenty places: no expansion, and one box at most.
+        {1, 1, 5, std::string(21, '1'), {kTest1}},
+        {1, 1, 5, "2" + std::string(20, '1') + "2", {kTest1, kBinaryBox}},
+        {1, 6, 6, "1" + std::string(20, '0'), {kTest1}},
     });
     // clang-format on
+}
+
+// Position 5 of test 1 asks for a number up to 1039 in binary: from 1024 on, eleven digits.
+// Typed a key at a time, every prefix is explained and the whole answer adds up to its number.
+TEST(LiveHint, ElevenBinaryDigitsTypedKeyByKey) {
+    for (int number = 1024; number <= 1039; ++number) {
+        std::string binary;
+        for (int v = number; v > 0; v /= 2) binary.insert(binary.begin(), static_cast<char>('0' + v % 2));
+        ASSERT_EQ(binary.size(), 11u);
+        drill::DrillState state = StateAt(1, 5);
+        for (std::size_t typed = 1; typed <= binary.size(); ++typed) {
+            const std::string prefix = binary.substr(0, typed);
+            SCOPED_TRACE(prefix);
+            const Effects effects = aids::LiveHint(state, prefix, true);
+            for (const HintEffect& e : effects) {
+                EXPECT_NE(e.kind, Kind::ErrorBox) << e.text;
+                EXPECT_NE(e.kind, Kind::MessageBox) << e.text;
+            }
+            ASSERT_FALSE(effects.empty());
+            EXPECT_EQ(effects.back(), Label8("=" + std::to_string(std::stoi(prefix, nullptr, 2))));
+        }
+        EXPECT_EQ(state.TypedDigits[11], 1) << "the eleventh digit, counted from the units";
+    }
 }
 
 TEST(LiveHint, DecimalDigitPathKeepsTheDigitsInTypedDigits) {
@@ -268,9 +310,16 @@ TEST(LiveHint, MegabytePaste) {
             HintEffect left;
         };
         for (const Where& w : {Where{1, 1, kTest1}, Where{1, 8, kTest1}, Where{2, 1, kTest2}}) {
-            for (const std::string& text : {std::string(megabyte, '1'), std::string(megabyte, 'x')}) {
-                list.push_back({w.testKind, w.position, text, {w.left, Error(drill::NotAnIntegerMessage(text))}});
+            // Test 1 reads digits as digits, however many; test 2 converts them and refuses.
+            const std::string ones(megabyte, '1'), twos(megabyte, '2');
+            if (w.testKind == 1) {
+                list.push_back({w.testKind, w.position, ones, {w.left}});
+                if (w.position == 1) list.push_back({w.testKind, w.position, twos, {w.left, kBinaryBox}});
+            } else {
+                list.push_back({w.testKind, w.position, ones, {w.left, Error(drill::NotAnIntegerMessage(ones))}});
             }
+            const std::string letters(megabyte, 'x');
+            list.push_back({w.testKind, w.position, letters, {w.left, Error(drill::NotAnIntegerMessage(letters))}});
             // Zeros are a valid, if long, way of typing 0.
             list.push_back({w.testKind, w.position, std::string(megabyte, '0'), {w.left, Label6("")}});
         }

@@ -114,6 +114,19 @@ TEST(ConfigurationFiles, FromTheEnvironmentAsTheXdgRulesSay) {
     EXPECT_EQ(files.school, "/etc/xdg/radiksa/radiksa.conf");
 }
 
+// The installed system folder's file is the school's whatever XDG_CONFIG_DIRS says.
+TEST(ConfigurationFiles, TheInstalledSchoolsFileWhateverTheEnvironment) {
+    for (const char* dirs : {static_cast<const char*>(nullptr), "/nonexistent", "/elsewhere:/etc/xdg", "rel"}) {
+        EXPECT_EQ(app::ConfigurationFilesFor(nullptr, dirs, "/h", "/etc/xdg").installed,
+                  "/etc/xdg/radiksa/radiksa.conf");
+    }
+    setenv("XDG_CONFIG_DIRS", "/nonexistent", 1);
+    EXPECT_EQ(app::ConfigurationFilesOfEnvironment().installed,
+              std::string(app::kInstalledConfigFolder) + "/radiksa/radiksa.conf");
+    EXPECT_EQ(app::ConfigurationFilesOfEnvironment().school, "/nonexistent/radiksa/radiksa.conf");
+    unsetenv("XDG_CONFIG_DIRS");
+}
+
 // The program's own settings through the environment, each place a real file.
 class Settings : public ::testing::Test {
 protected:
@@ -165,6 +178,34 @@ TEST_F(Settings, TheSchoolsFileLocksJournalAndDatabase) {
     const std::string notes = Notes(given);
     EXPECT_NE(notes.find("radiksa: --journal nepaisoma"), std::string::npos) << notes;
     EXPECT_NE(notes.find("radiksa: --database nepaisoma"), std::string::npos) << notes;
+}
+
+// A pupil who points XDG_CONFIG_DIRS elsewhere, or at a folder of their own with a file that
+// turns the journal off, still has the installed file's settings; the first XDG folder's file is
+// read too, for what the installed one leaves unset.
+TEST_F(Settings, ThePupilCannotSwitchTheInstalledFileOffWithXdgConfigDirs) {
+    std::filesystem::create_directories(root_ / "installed/radiksa");
+    std::ofstream(root_ / "installed/radiksa/radiksa.conf") << "journal=/srv/journal/%u.csv\ndatabase=\n";
+    const std::string installed = (root_ / "installed").string();
+    const auto read = [&](const char* dirs) {
+        return app::ReadConfiguration(
+            app::ConfigurationFilesFor((root_ / "user").c_str(), dirs, root_.c_str(), installed));
+    };
+    for (const char* dirs : {"/nonexistent", static_cast<const char*>(nullptr)}) {
+        const app::Configuration configuration = read(dirs);
+        EXPECT_EQ(app::SettingOf(configuration, "journal", "/tmp/own.csv").value, "/srv/journal/%u.csv");
+        EXPECT_EQ(app::SettingOf(configuration, "journal", "/tmp/own.csv").source, app::SettingSource::kSchool);
+    }
+    Write("school", "journal=\ndatabase=service=school\nlanguage=en\n");
+    const app::Configuration configuration = read((root_ / "school").c_str());
+    EXPECT_EQ(app::SettingOf(configuration, "journal", std::nullopt).value, "/srv/journal/%u.csv");
+    EXPECT_EQ(configuration.schoolFileOf.at("journal"), (root_ / "installed/radiksa/radiksa.conf").string());
+    EXPECT_EQ(app::SettingOf(configuration, "database", "service=own").value, "service=school");
+    EXPECT_EQ(configuration.schoolFileOf.at("database"), (root_ / "school/radiksa/radiksa.conf").string());
+    EXPECT_EQ(app::SettingOf(configuration, "language", std::nullopt).value, "en");
+    // The installed file wins over the first XDG folder's where both set a key.
+    Write("school", "journal=/tmp/pupils-own.csv\n");
+    EXPECT_EQ(app::SettingOf(read((root_ / "school").c_str()), "journal", std::nullopt).value, "/srv/journal/%u.csv");
 }
 
 TEST_F(Settings, AnUnreadableFileIsTold) {

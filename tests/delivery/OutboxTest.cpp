@@ -72,8 +72,8 @@ TEST(OutboxText, IsOneFieldALine) {
     const OutboxEntry entry = SampleTest(1, false, 2);
     const std::string text = delivery::OutboxText(entry);
     EXPECT_EQ(text.rfind("radiksa-outbox 1\nid\t" + entry.id + "\nhost\tlab-07\nlogin\tona\n", 0), 0u) << text;
-    EXPECT_NE(text.find("\ncompleted\t0\nreached_position\t2\nright_answers\t1\ngrade\t\nproblem\t1\t11\t10001\t1\t"
-                        "10001\t1\t1\nproblem\t2\t12\t10000\t0\t\t0\t1\nend\n"),
+    EXPECT_NE(text.find("\ncompleted\t0\nreached_position\t2\nright_answers\t1\ngrade\t\nproblem\t1\t1011\t11\t1\t"
+                        "11\t1\t1\nproblem\t2\t1100\t12\t0\t\t0\t1\nend\n"),
               std::string::npos)
         << text;
 }

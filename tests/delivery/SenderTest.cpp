@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "delivery/Connection.h"
 #include "delivery/DeliverySupport.h"
@@ -28,6 +30,7 @@
 #include "delivery/TestId.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
+#include "support/TempFolder.h"
 
 using delivery::FaultKind;
 using delivery::Ok;
@@ -36,27 +39,7 @@ using testing_support::SampleTest;
 
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        // On /dev/shm where there is one: the outbox syncs every file, which costs nothing there.
-        const std::string base =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-        std::string pattern = base + "/radiksa-sender-XXXXXX";
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp";
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using Folder = testing_support::TempFolder;
 
 std::vector<std::string> Sorted(std::vector<std::string> ids) {
     std::sort(ids.begin(), ids.end());
@@ -127,10 +110,7 @@ struct Fault {
 
 std::vector<Fault> Faults() {
     const auto grant = [](Delivery& d) {
-        d.server.Query(d.database,
-                       "GRANT INSERT (test_id, host, login, full_name, test, mode, started_at, finished_at,"
-                       " completed, reached_position, right_answers, grade) ON radiksa.tests TO"
-                       " radiksa_pupil");
+        d.server.Query(d.database, "GRANT EXECUTE ON FUNCTION radiksa.deliver(jsonb) TO radiksa_pupil");
     };
     const auto tlsTo = [](Delivery& d, const std::string& host) {
         d.conninfo = "host=" + host + " hostaddr=127.0.0.1 port=" + std::to_string(d.server.Port()) +
@@ -145,11 +125,11 @@ std::vector<Fault> Faults() {
          [](Delivery& d, delivery::Options&) { d.conninfo = d.server.PupilConninfo(d.database, "wrong-secret"); },
          [](Delivery& d) { d.conninfo = d.server.PupilConninfo(d.database); }, FaultKind::kConnectionFailed,
          "password authentication failed", Fault::kNone},
-        {"InsertRevoked", 3,
+        {"DeliveryRevoked", 3,
          [](Delivery& d, delivery::Options&) {
-             d.server.Query(d.database, "REVOKE INSERT ON radiksa.tests FROM radiksa_pupil");
+             d.server.Query(d.database, "REVOKE EXECUTE ON FUNCTION radiksa.deliver(jsonb) FROM radiksa_pupil");
          },
-         grant, FaultKind::kRefused, "permission denied for table tests", Fault::kNone},
+         grant, FaultKind::kRefused, "permission denied for function deliver", Fault::kNone},
         {"SchemaMissing", 3,
          [](Delivery& d, delivery::Options&) { d.server.Query(d.database, "DROP SCHEMA radiksa CASCADE"); },
          [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaMissing, "",
@@ -159,13 +139,13 @@ std::vector<Fault> Faults() {
          [](Delivery& d, delivery::Options&) {
              d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
          },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaOlder, "1", Fault::kNone},
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaOlder, "2", Fault::kNone},
         {"SchemaNewer", 3,
          [](Delivery& d, delivery::Options&) {
-             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2");
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 3");
          },
-         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 1"); },
-         FaultKind::kSchemaNewer, "1", Fault::kNone},
+         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2"); },
+         FaultKind::kSchemaNewer, "2", Fault::kNone},
         // The certificate names db.mokykla.test; the program asked for localhost.
         {"TlsNameMismatch", 3, [=](Delivery& d, delivery::Options&) { tlsTo(d, "localhost"); },
          [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, FaultKind::kConnectionFailed,
@@ -271,8 +251,10 @@ TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
         EXPECT_TRUE(first || test.id == gradeWithoutEnd.id);
         ASSERT_EQ(test.reason.kind, FaultKind::kRefusedRow) << ::testing::PrintToString(test.reason);
         const std::string& words = test.reason.details.at(0);
-        EXPECT_NE(words.find("new row for relation \"tests\" violates check constraint"), std::string::npos) << words;
-        EXPECT_NE(words.find(first ? "tests_test_check" : "tests_check"), std::string::npos) << words;
+        EXPECT_NE(words.find(first ? "radiksa.deliver refused the test by its rule \"test\""
+                                   : "radiksa.deliver refused the test by its rule \"grade\""),
+                  std::string::npos)
+            << words;
     }
 }
 
@@ -369,6 +351,44 @@ TEST_F(Delivery, TwoProgramsAtOnceGiveNoDuplicates) {
     EXPECT_EQ(WaitingIds(copy), std::vector<std::string>{});
 }
 
+// A sender stopped (SIGSTOP, as a machine that froze or lost its cable) in the middle of its
+// transaction, with the tests in it: the server ends that session once it has waited idle for
+// the bound, and another pass of the same tests, which waited on its locks, then goes through.
+// The stopped one, woken, delivers nothing twice.
+TEST_F(Delivery, ASenderStoppedInItsTransactionHoldsTheNextPassOnlyWithinTheBound) {
+    const std::vector<std::string> queued = Queue(20);
+    const delivery::Outbox copy(folder / "copy");
+    std::filesystem::create_directories(folder / "copy");
+    std::filesystem::copy(folder / "radiksa/outbox", folder / "copy/outbox");
+    delivery::Options options = Quick();
+    options.idleInTransactionTimeout = std::chrono::milliseconds(1000);
+    options.serverLockTimeout = std::chrono::milliseconds(3000);
+    options.serverStatementTimeout = std::chrono::milliseconds(4000);
+    options.statementTimeout = std::chrono::milliseconds(5000);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        delivery::Options stopping = options;
+        stopping.beforeCommit = [] { raise(SIGSTOP); };
+        const delivery::Report report = delivery::DeliverWaiting(copy, conninfo, stopping);
+        _exit(report.error ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, options);
+    EXPECT_EQ(report.error, delivery::Fault{});
+    EXPECT_EQ(report.delivered, 20);
+    EXPECT_EQ(server.TestIds(database), queued);
+
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;  // its session was ended
+    EXPECT_EQ(server.TestIds(database), queued);
+    ExpectEveryProblemOnce();
+}
+
 // The program dies after a test went into the outbox and before it was sent: the next
 // program (or radiksa --send) sends it.
 TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
@@ -391,6 +411,8 @@ TEST_F(Delivery, ACrashBetweenTheOutboxAndTheSendLosesNothing) {
 TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
     delivery::OutboxEntry finished = SampleTest(1), left = SampleTest(2, false, 4);
     finished.test.problems[0].givenAnswer = "1'; DROP TABLE radiksa.tests; --";
+    finished.test.problems[0].right = false;
+    finished.test.grade = drill::ShownGrade(--finished.test.rightAnswers);
     ASSERT_TRUE(Ok(outbox.Add(finished)));
     ASSERT_TRUE(Ok(outbox.Add(left)));
     ASSERT_EQ(delivery::DeliverWaiting(outbox, conninfo, Quick()).error, delivery::Fault{});
@@ -416,10 +438,10 @@ TEST_F(Delivery, TheTeacherReadsFinishedAndAbandonedTestsThePupilReadsNothing) {
                                 left.id + "' ORDER BY position",
                             &rows),
         "");
-    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "10001", "10001", "t", "1", "t"},
-                                                           {"2", "101 + 11", "10000", "10000", "t", "1", "t"},
-                                                           {"3", "101 + 11", "10001", "10001", "t", "2", "t"},
-                                                           {"4", "101 + 11", "(null)", "10000", "f", "1", "f"}}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "101 + 11", "1000", "1000", "t", "1", "t"},
+                                                           {"2", "101 + 11", "1000", "1000", "t", "1", "t"},
+                                                           {"3", "101 + 11", "1000", "1000", "t", "2", "t"},
+                                                           {"4", "101 + 11", "(null)", "1000", "f", "1", "f"}}));
     EXPECT_EQ(server.Query(database, "SELECT given_answer FROM radiksa.problems WHERE test_id = '" + finished.id +
                                          "' AND position = 1")[0][0],
               finished.test.problems[0].givenAnswer);
@@ -460,12 +482,12 @@ TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     std::string output;
     EXPECT_EQ(server.RunSchema(database, &output), 0) << output;
     EXPECT_EQ(server.TestIds(database), queued);
-    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "1");
-
-    server.Query(database, "UPDATE radiksa.schema_version SET version = 2");
-    EXPECT_NE(server.RunSchema(database, &output), 0);
-    EXPECT_NE(output.find("newer than this file (version 1)"), std::string::npos) << output;
     EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "2");
+
+    server.Query(database, "UPDATE radiksa.schema_version SET version = 3");
+    EXPECT_NE(server.RunSchema(database, &output), 0);
+    EXPECT_NE(output.find("newer than this file (version 2)"), std::string::npos) << output;
+    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "3");
 }
 
 // --- The pure parts ---------------------------------------------------------------------------------
@@ -501,6 +523,43 @@ INSTANTIATE_TEST_SUITE_P(Table, Masking,
                              MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
                              MaskCase{"unterminated quoted string in connection info string", "password='x",
                                       "unterminated quoted string in connection info string"}));
+
+// libpq's TCP keepalives and tcp_user_timeout: the program's unless the connection string sets
+// its own, in either form; the rest of the string as it is.
+TEST(ConnectionParameters, AskForKeepalivesUnlessTheStringSetsThem) {
+    struct Case {
+        const char* conninfo;
+        const char* idle;
+        const char* userTimeout;
+        const char* port;
+    };
+    for (const Case& c : {Case{"host=127.0.0.1 port=1", "20", "30000", "1"},
+                          Case{"host=127.0.0.1 port=2 keepalives_idle=7 tcp_user_timeout=1234", "7", "1234", "2"},
+                          Case{"postgresql://127.0.0.1:3/radiksa?keepalives_idle=9", "9", "30000", "3"}}) {
+        std::vector<const char*> keywords, values;
+        const auto parameters = delivery::ConnectionParameters(c.conninfo);
+        for (const auto& [keyword, value] : parameters) {
+            keywords.push_back(keyword.c_str());
+            values.push_back(value.c_str());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        PGconn* conn = PQconnectStartParams(keywords.data(), values.data(), 1);
+        ASSERT_NE(conn, nullptr);
+        std::map<std::string, std::string> used;
+        if (PQconninfoOption* options = PQconninfo(conn)) {
+            for (const PQconninfoOption* o = options; o->keyword; ++o)
+                if (o->val) used[o->keyword] = o->val;
+            PQconninfoFree(options);
+        }
+        PQfinish(conn);
+        EXPECT_EQ(used["keepalives"], "1") << c.conninfo;
+        EXPECT_EQ(used["keepalives_idle"], c.idle) << c.conninfo;
+        EXPECT_EQ(used["tcp_user_timeout"], c.userTimeout) << c.conninfo;
+        EXPECT_EQ(used["port"], c.port) << c.conninfo;
+        EXPECT_EQ(used["fallback_application_name"], "radiksa") << c.conninfo;
+    }
+}
 
 TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
     EXPECT_EQ(delivery::ConnectTimeoutSeconds(""), 5);

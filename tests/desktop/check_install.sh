@@ -167,7 +167,28 @@ for page in share/man/man1/radiksa.1 share/man/lt/man1/radiksa.1; do
   grep -qx "\.SH ${see_also[$page]}" "$file" || fail "$page has no ${see_also[$page]} section"
   grep -qF "share/doc/radiksa/copyright" "$file" || fail "$page does not say where the licence is"
 done
+# The English page names each control the pupil meets by its English caption, then its
+# Lithuanian one, as the translation has them: "Check (Tikrinti)".
+en_page=$prefix/share/man/man1/radiksa.1
+if [[ -f $en_page ]]; then
+  rendered=$(mandoc -T utf8 "$en_page" | sed 's/.\x08//g' | tr -s ' \n' ' ')
+  captions="Tikrinti|Kartoti|Spręsiu kitą|Toliau|Baigti|1 testas|2 testas|3 testas|Rėžimas|Mokomės|Kontrolinis|Kopijuoti|Spausdinti…|Išsaugoti PDF…"
+  pairs=$(awk -v captions="$captions" '
+      BEGIN { n = split(captions, list, "|"); for (i = 1; i <= n; i++) wanted[list[i]] = 1 }
+      function text(line) { sub(/^[^>]*>/, "", line); sub(/<.*$/, "", line); gsub(/&amp;/, "", line); return line }
+      /<source>/ { source = text($0) }
+      /<translation>/ && (source in wanted) { print source "\t" text($0) }' "$source_dir/translations/radiksa_en.ts")
+  [[ $(wc -l <<<"$pairs") -eq $(tr '|' '\n' <<<"$captions" | wc -l) ]] ||
+    fail "translations/radiksa_en.ts does not translate every caption of: $captions"
+  while IFS=$'\t' read -r lithuanian english; do
+    grep -qF "$english ($lithuanian" <<<"$rendered" ||
+      fail "share/man/man1/radiksa.1 does not name \"$lithuanian\" as \"$english ($lithuanian)\""
+  done <<<"$pairs"
+  grep -qF "window is in Lithuanian or in English" <<<"$rendered" || fail "the English page does not say the window speaks English too"
+fi
 lt_page=$prefix/share/man/lt/man1/radiksa.1
+[[ ! -f $lt_page ]] || mandoc -T utf8 "$lt_page" | sed 's/.\x08//g' | tr -s ' \n' ' ' | grep -qF "lietuviškas arba angliškas" ||
+  fail "the Lithuanian page does not say the window speaks English too"
 [[ ! -f $lt_page ]] || grep -q '^\.SH "\?PAVADINIMAS' "$lt_page" || fail "the Lithuanian page has no PAVADINIMAS (name) section"
 
 # The copyright file: the copyright notice and the licence, which is the project's LICENSE.

@@ -4,7 +4,7 @@
 
 # The school's database, from the pupil's window to the teacher's query. A PostgreSQL server
 # of this test's own (Debian's postgresql, in a temporary folder, on a port of its own) gets
-# schema.sql, a login "lab" in radiksa_pupil and a login "mokytoja" in radiksa_teacher, both
+# schema.sql, a shared lab login "lab" in radiksa_lab and a login "mokytoja" in radiksa_teacher, both
 # with passwords over TCP. The pupil's configuration file names the database (database=..., without the
 # password, which is in the pupil's ~/.pgpass) and turns the journal on. Then, on a private X
 # server, with clicks and typing:
@@ -69,7 +69,7 @@ superuser=("${pg_superuser[@]}")
 "${superuser[@]}" -d radiksa -f "$schema" >>"$work/setup.log" 2>&1 || fail "$schema did not load"
 # The passwords on psql's standard input, never on a command line.
 "${superuser[@]}" -d radiksa >>"$work/setup.log" 2>&1 <<'SQL' || fail "the logins were not made"
-CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE radiksa_pupil;
+CREATE ROLE lab LOGIN PASSWORD 'lab-secret' IN ROLE radiksa_lab;
 CREATE ROLE mokytoja LOGIN PASSWORD 'mokytoja-secret' IN ROLE radiksa_teacher;
 SQL
 

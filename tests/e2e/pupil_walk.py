@@ -886,11 +886,17 @@ def walk_with_the_keyboard(program, orca, since):
     expect_equal(p.Label5.name, grade, "the grade after Space")
     expect_equal(p.table(), cells, "the results after Space")
 
-    # Enter in the grid starts test 1 again.
-    since = orca.mark()
+    # Enter in the grid starts nothing: the results stay, and the focus with them.
     p.keys("Return")
+    time.sleep(1)
+    p.wait_focus(at_cell(2, 2), "the results after Enter")
+    expect_equal(set(p.buttons()), {"1 testas", "2 testas", "3 testas", "Baigti"}, "the buttons after Enter")
+    expect_equal(p.table(), cells, "the results after Enter")
+    # Alt+1 starts test 1 again.
+    since = orca.mark()
+    p.keys("alt+1")
     wait_for(lambda: "Tikrinti" in p.buttons(), "test 1 to start again")
-    new_problem(since, 1, "Enter in the results")
+    new_problem(since, 1, "Alt+1 at the results")
 
 
 # --- The teacher's journal ---------------------------------------------------------------------
@@ -933,7 +939,7 @@ def walk_in_english(program):
     p = program
     wait_for(lambda: set(p.buttons()) == {"Test 1", "Test 2", "Test 3", "Quit"},
              "the idle state in English: the three test buttons and Quit")
-    expect_equal(p.buttons()["Test 1"].description, "(from decimal to other bases)", "the tooltip of Test 1")
+    expect_equal(p.buttons()["Test 1"].description, "Decimal into base 2, 4, 8, 9 and 16", "the tooltip of Test 1")
     expect_equal((p.Mokomes.name, p.Kontrolinis.name), ("Practice", "Graded"), "the modes")
     p.press(p.button("Test 1"))
     wait_for(lambda: "Check" in p.buttons(), "test 1 to start")
@@ -943,8 +949,9 @@ def walk_in_english(program):
     expect_equal(p.Label9.name.splitlines()[2], "2 squared     =    4", "the reference panel's third line")
     p.press(p.button("Check"))
     p.wait_text(p.Label3, "Wrong!", "the verdict on an empty answer")
-    skip = p.button("Skip")
-    check(skip.description.startswith("Wrong! Correct answer "), f"the verdict read on Skip: {skip.description!r}")
+    skip = p.button("Next problem")
+    check(skip.description.startswith("Wrong! Correct answer "),
+          f"the verdict read on Next problem: {skip.description!r}")
     p.press(skip)
     wait_for(lambda: "Check" in p.buttons(), "problem 2")
     p.wait_text(p.Label5, "Problem 2.", "the status line")

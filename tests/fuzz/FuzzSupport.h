@@ -125,7 +125,7 @@ inline void FillWithMarkers(drill::DrillState& s) {
 
 // Which parts of the state an operation may write.
 struct Writable {
-    bool typedDigits = false;  // TypedDigits[1..10]
+    bool typedDigits = false;  // TypedDigits[1..11]
     bool digits = false;       // Digits[1..20]
     bool answerText = false;
 };
@@ -144,7 +144,7 @@ inline void RequireUnchangedExcept(const drill::DrillState& before, const drill:
     for (int k = 0; k <= drill::kDigitSlots; ++k)
         if (k == 0 || !w.digits) Require(after.Digits[k] == before.Digits[k], "Digits unchanged", std::to_string(k));
     for (int k = 0; k <= drill::kTableSlots; ++k) {
-        const bool typedSlot = k >= 1 && k <= 10;
+        const bool typedSlot = k >= 1 && k <= drill::kTableSlots;
         if (!(w.typedDigits && typedSlot))
             Require(after.TypedDigits[k] == before.TypedDigits[k], "TypedDigits unchanged", std::to_string(k));
         Require(after.ExpectedAnswers[k] == before.ExpectedAnswers[k], "ExpectedAnswers unchanged");

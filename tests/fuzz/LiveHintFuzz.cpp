@@ -14,8 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -92,25 +94,47 @@ Wide CheckExpansion(std::string_view expansion, const std::vector<int>& digits, 
     return sum;
 }
 
+// A sign and decimal digits, however many: the digits of the value, leading zeros gone, and
+// whether it is negative; nothing for any other text.
+std::optional<std::pair<bool, std::string>> ReferenceSignedDigits(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    for (char ch : text)
+        if (ch < '0' || ch > '9') return std::nullopt;
+    while (!text.empty() && text.front() == '0') text.remove_prefix(1);
+    return std::make_pair(negative, std::string(text));
+}
+
 void CheckDecimalPath(Cursor& c, std::string_view text, int base) {
-    const std::optional<int32_t> value = fuzz::ReferenceDecimal(text);
+    const auto value = ReferenceSignedDigits(text);
     if (!value) {
         const HintEffect& error = c.Take(Kind::ErrorBox, "the conversion error box");
         fuzz::CheckNotAnIntegerMessage(error.text, text);
         return c.End();
     }
-    if (*value <= 0) {
+    const std::string decimal = value->first ? std::string() : value->second;
+    if (decimal.size() > 20) {
+        // Too many places to explain: one box at most, for any refused digit.
+        bool refused = false;
+        for (char ch : decimal) refused = refused || ch - '0' >= base;
+        if (refused) c.Box(DigitBox(base));
+        return c.End();
+    }
+    if (decimal.empty()) {
         c.Label6("");
         return c.End();
     }
     // The value's decimal digits, first to last, and the sum the other way
-    // round (Horner), in 64 bits.
-    const std::string decimal = std::to_string(*value);
+    // round (Horner), in 128 bits.
     std::vector<int> digits;
-    uint64_t total = 0;
+    Wide total = 0;
     for (char ch : decimal) {
         digits.push_back(ch - '0');
-        total = total * static_cast<uint64_t>(base) + static_cast<uint64_t>(ch - '0');
+        total = total * static_cast<unsigned>(base) + static_cast<unsigned>(ch - '0');
     }
     for (auto d = digits.rbegin(); d != digits.rend(); ++d)
         if (*d >= base) c.Box(DigitBox(base));
@@ -119,7 +143,7 @@ void CheckDecimalPath(Cursor& c, std::string_view text, int base) {
     const Wide sum = CheckExpansion(expansion.text, digits, base, digits.size(), text);
     Require(sum == total, "the terms add up to the total", text);
     const HintEffect& label8 = c.Take(Kind::SetLabel8, "the total");
-    Require(label8.text == "=" + std::to_string(total), "Label8 shows \"=\" and the reference total", text);
+    Require(label8.text == "=" + WideDecimal(total), "Label8 shows \"=\" and the reference total", text);
     c.End();
 }
 

@@ -125,8 +125,30 @@ TEST(IsoTimes, ReadBackExactlyWhatTheJournalWrites) {
     EXPECT_EQ(records::ParseIsoTime("2026-12-16T10:30:05+02:00"), records::ParseIsoTime("2026-12-16T08:30:05+00:00"));
     EXPECT_EQ(records::ParseIsoTime("2026-12-16T10:30:05-05:30"), records::ParseIsoTime("2026-12-16T16:00:05+00:00"));
     for (const char* bad : {"", "2026-12-16 10:30:05+02:00", "2026-13-16T10:30:05+02:00", "2026-12-16T10:30:05Z",
-                            "2026-12-16T10:30:05+2:00", "2026-12-16T1a:30:05+02:00"})
+                            "2026-12-16T10:30:05+2:00", "2026-12-16T1a:30:05+02:00",
+                            // what TimeText never writes: a day the month lacks, a 60th second,
+                            // a negative zero, an offset's seconds of zero
+                            "2026-02-29T10:30:05+02:00", "2026-12-16T10:30:60+02:00", "2026-12-16T10:30:05-00:00",
+                            "2026-12-16T10:30:05+01:24:00"})
         EXPECT_FALSE(records::ParseIsoTime(bad)) << bad;
+}
+
+// A year below 1000 has four digits, and an offset of seconds (a local mean time) keeps them:
+// both read back.
+TEST(IsoTimes, AYearBelowAThousandAndAnOffsetOfSecondsReadBack) {
+    struct Case {
+        std::time_t when;
+        long offset;
+        const char* text;
+    };
+    for (const Case& c : {Case{-52416115200L, 0, "0309-01-01T00:00:00+00:00"},
+                          Case{-52416115200L, 6076, "0309-01-01T01:41:16+01:41:16"},
+                          Case{-2840140800L, -3600 - 61, "1879-12-31T22:58:59-01:01:01"},
+                          Case{1797409805, 2 * 3600, "2026-12-16T10:30:05+02:00"}}) {
+        const std::string text = records::TimeText(records::TimeAtOffset(c.when, c.offset), TimeForm::kIso8601);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(records::ParseIsoTime(text), c.when) << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "support/PostgresServer.h"
 
+#include "support/Processes.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -50,57 +52,6 @@ std::string FindBinaries() {
     return best;
 }
 
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
-
-// Runs a program as `uid`/`gid` (when not 0), its output into `log`; its exit status, or -1.
-// With `wait` false it returns the process id instead, the process in a group of its own and
-// ended by the kernel should this process die.
-int Run(const std::vector<std::string>& argv, unsigned uid, unsigned gid, const std::string& log, bool wait = true) {
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        setpgid(0, 0);
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        const int in = open("/dev/null", O_RDONLY);
-        if (in >= 0) dup2(in, 0);
-        if (uid != 0) {
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
-        }
-        prctl(PR_SET_PDEATHSIG, SIGQUIT);  // after the change of user, which clears it
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    if (!wait) return child;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 PostgresServer& PostgresServer::Shared() {
@@ -140,14 +91,11 @@ bool PostgresServer::Initialize() {
     }
     folder_ = pattern;
     chmod(folder_.c_str(), 0755);
-    if (geteuid() == 0) {
-        const passwd* postgres = getpwnam("postgres");
-        if (!postgres) {
-            error_ = "running as root, and there is no user postgres to run the server as";
-            return false;
-        }
-        runAsUid_ = postgres->pw_uid;
-        runAsGid_ = postgres->pw_gid;
+    if (!ServerUser(runAsUid_, runAsGid_)) {
+        error_ = "running as root, and there is no user postgres to run the server as";
+        return false;
+    }
+    if (runAsUid_ != 0) {
         if (chown(folder_.c_str(), runAsUid_, runAsGid_) != 0) {
             error_ = "chown " + folder_;
             return false;
@@ -170,7 +118,7 @@ bool PostgresServer::Initialize() {
     };
     std::ofstream(tls + "/san.cnf") << "subjectAltName=DNS:" << kServerName << "\n";
     for (const auto& step : steps) {
-        if (Run(step, 0, 0, log) != 0) {
+        if (RunProgram(step, 0, 0, log) != 0) {
             error_ = "openssl failed: " + ReadText(log);
             return false;
         }
@@ -184,11 +132,19 @@ bool PostgresServer::Initialize() {
     // The cluster: the superuser postgres without a password over the socket, passwords over TCP.
     std::ofstream(folder_ + "/password") << "postgres-secret\n";
     chmod((folder_ + "/password").c_str(), 0644);
-    if (Run({bin_ + "/initdb", "-D", folder_ + "/data", "-U", "postgres", "--pwfile", folder_ + "/password", "-N", "-E",
+    if (RunProgram(
+            {bin_ + "/initdb", "-D", folder_ + "/data", "-U", "postgres", "--pwfile", folder_ + "/password", "-N", "-E",
              "UTF8", "--locale=C.UTF-8", "--auth-local=trust", "--auth-host=scram-sha-256", "--no-instructions"},
             runAsUid_, runAsGid_, folder_ + "/initdb.log") != 0) {
         error_ = "initdb failed: " + ReadText(folder_ + "/initdb.log");
         return false;
+    }
+    if (!PlannedExtras().hbaFirst.empty()) {
+        const std::string hba = folder_ + "/data/pg_hba.conf";
+        std::string lines;
+        for (const std::string& line : PlannedExtras().hbaFirst) lines += line + "\n";
+        const std::string rest = ReadText(hba);
+        std::ofstream(hba, std::ios::trunc) << lines << rest;
     }
     for (int attempt = 0; attempt < 3 && pid_ <= 0; ++attempt) {
         port_ = FreePort();
@@ -203,39 +159,48 @@ bool PostgresServer::Initialize() {
         return false;
     }
     Query("postgres",
-          "CREATE ROLE pupil LOGIN PASSWORD 'pupil-secret' IN ROLE radiksa_pupil;"
+          "CREATE ROLE pupil LOGIN PASSWORD 'pupil-secret' IN ROLE radiksa_lab;"
+          "CREATE ROLE ona LOGIN PASSWORD 'ona-secret' IN ROLE radiksa_pupil;"
           "CREATE ROLE teacher LOGIN PASSWORD 'teacher-secret' IN ROLE radiksa_teacher;");
     return error_.empty();
 }
 
+PostgresServer::Extras& PostgresServer::PlannedExtras() {
+    static Extras extras;
+    return extras;
+}
+
+void PostgresServer::PlanShared(Extras extras) { PlannedExtras() = std::move(extras); }
+
 bool PostgresServer::Launch() {
     const std::string tls = folder_ + "/tls";
-    pid_ = Run({bin_ + "/postgres",
-                "-D",
-                folder_ + "/data",
-                "-p",
-                std::to_string(port_),
-                "-c",
-                "listen_addresses=127.0.0.1",
-                "-c",
-                "unix_socket_directories=" + folder_,
-                "-c",
-                "fsync=off",
-                "-c",
-                "synchronous_commit=off",
-                "-c",
-                "full_page_writes=off",
-                "-c",
-                "ssl=on",
-                "-c",
-                "ssl_cert_file=" + tls + "/server.crt",
-                "-c",
-                "ssl_key_file=" + tls + "/server.key",
-                "-c",
-                "max_connections=100",
-                "-c",
-                "log_min_messages=fatal"},
-               runAsUid_, runAsGid_, folder_ + "/server.log", false);
+    std::vector<std::string> argv{bin_ + "/postgres",
+                                  "-D",
+                                  folder_ + "/data",
+                                  "-p",
+                                  std::to_string(port_),
+                                  "-c",
+                                  "listen_addresses=127.0.0.1",
+                                  "-c",
+                                  "unix_socket_directories=" + folder_,
+                                  "-c",
+                                  "fsync=off",
+                                  "-c",
+                                  "synchronous_commit=off",
+                                  "-c",
+                                  "full_page_writes=off",
+                                  "-c",
+                                  "ssl=on",
+                                  "-c",
+                                  "ssl_cert_file=" + tls + "/server.crt",
+                                  "-c",
+                                  "ssl_key_file=" + tls + "/server.key",
+                                  "-c",
+                                  "max_connections=100",
+                                  "-c",
+                                  "log_min_messages=fatal"};
+    for (const std::string& setting : PlannedExtras().settings) argv.insert(argv.end(), {"-c", setting});
+    pid_ = RunProgram(argv, runAsUid_, runAsGid_, folder_ + "/server.log", false);
     if (pid_ <= 0) {
         error_ = "cannot start postgres";
         return false;
@@ -353,9 +318,9 @@ std::string PostgresServer::CleanDatabase() {
             "host=" + folder_ + " port=" + std::to_string(port_) + " user=postgres dbname=" + shared_;
         std::vector<std::vector<std::string>> rows;
         const std::string error = Try(conninfo,
-                                      "SELECT (SELECT version FROM radiksa.schema_version) = 1"
-                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.tests', 'INSERT')"
-                                      " AND has_any_column_privilege('radiksa_pupil', 'radiksa.problems', 'INSERT')",
+                                      "SELECT (SELECT version FROM radiksa.schema_version) = 2"
+                                      " AND has_function_privilege('radiksa_pupil', 'radiksa.deliver(jsonb)',"
+                                      " 'EXECUTE')",
                                       &rows);
         if (error.empty() && rows.size() == 1 && rows[0][0] == "t" &&
             Try(conninfo, "TRUNCATE radiksa.tests, radiksa.problems").empty())
@@ -365,9 +330,10 @@ std::string PostgresServer::CleanDatabase() {
     return shared_;
 }
 
-std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password) const {
-    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=pupil password=" + password + " dbname=" + database +
-           " connect_timeout=3 sslmode=disable";
+std::string PostgresServer::PupilConninfo(const std::string& database, const std::string& password,
+                                          const std::string& role) const {
+    return "host=127.0.0.1 port=" + std::to_string(port_) + " user=" + role + " password=" + password +
+           " dbname=" + database + " connect_timeout=3 sslmode=disable";
 }
 
 std::string PostgresServer::TeacherConninfo(const std::string& database) const {
@@ -375,12 +341,12 @@ std::string PostgresServer::TeacherConninfo(const std::string& database) const {
            " connect_timeout=3";
 }
 
-int PostgresServer::RunSchema(const std::string& database, std::string* output) const {
+int PostgresServer::RunSchema(const std::string& database, std::string* output, const std::string& path) const {
     const std::string log = folder_ + "/schema.log";
     unlink(log.c_str());
-    const int status = Run({bin_ + "/psql", "-X", "-q", "-h", folder_, "-p", std::to_string(port_), "-U", "postgres",
-                            "-d", database, "-f", RADIKSA_SCHEMA_SQL},
-                           0, 0, log);
+    const int status = RunProgram({bin_ + "/psql", "-X", "-q", "-h", folder_, "-p", std::to_string(port_), "-U",
+                                   "postgres", "-d", database, "-f", path},
+                                  0, 0, log);
     if (output) *output = ReadText(log);
     return status;
 }

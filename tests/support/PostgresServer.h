@@ -12,7 +12,8 @@
 //
 // Each test takes a database of its own, made from a template that holds the schema
 // (postgresql/schema.sql), and the login roles:
-//   pupil    (password "pupil-secret"), a member of radiksa_pupil
+//   pupil    (password "pupil-secret"), a shared lab login: a member of radiksa_lab
+//   ona      (password "ona-secret"), a pupil's own role: a member of radiksa_pupil itself
 //   teacher  (password "teacher-secret"), a member of radiksa_teacher
 // The superuser "postgres" connects over the socket without a password.
 
@@ -23,6 +24,15 @@ namespace testing_support {
 
 class PostgresServer {
 public:
+    // What a test program adds to its server, planned before the first Shared(): settings
+    // ("name=value"), and lines of pg_hba.conf that come before initdb's (the first that
+    // matches a connection decides).
+    struct Extras {
+        std::vector<std::string> settings;
+        std::vector<std::string> hbaFirst;
+    };
+    static void PlanShared(Extras extras);
+
     // The program's server, started at the first call. Fails the calling test (and every later
     // one) when it cannot start.
     static PostgresServer& Shared();
@@ -32,6 +42,10 @@ public:
     ~PostgresServer();
 
     bool Running() const { return pid_ > 0; }
+    // The folder of the server's files, and the user it runs as (0 for this process's).
+    const std::string& Folder() const { return folder_; }
+    unsigned RunAsUid() const { return runAsUid_; }
+    unsigned RunAsGid() const { return runAsGid_; }
     int Port() const { return port_; }
     // The server's certificate names this host; the CA's certificate is in CaFile().
     static constexpr const char* kServerName = "db.mokykla.test";
@@ -44,7 +58,8 @@ public:
     std::string CleanDatabase();
 
     // The connection strings of the login roles for `database`, over TCP to 127.0.0.1.
-    std::string PupilConninfo(const std::string& database, const std::string& password = "pupil-secret") const;
+    std::string PupilConninfo(const std::string& database, const std::string& password = "pupil-secret",
+                              const std::string& role = "pupil") const;
     std::string TeacherConninfo(const std::string& database) const;
 
     // Runs `sql` as the superuser; the rows of the last statement, each a list of texts
@@ -55,9 +70,10 @@ public:
     static std::string Try(const std::string& conninfo, const std::string& sql,
                            std::vector<std::vector<std::string>>* rows = nullptr, std::string* sqlstate = nullptr);
 
-    // Runs postgresql/schema.sql in `database` with psql, as the administrator does; psql's exit
-    // status, its output in `output`.
-    int RunSchema(const std::string& database, std::string* output = nullptr) const;
+    // Runs postgresql/schema.sql (or the file `path`) in `database` with psql, as the
+    // administrator does; psql's exit status, its output in `output`.
+    int RunSchema(const std::string& database, std::string* output = nullptr,
+                  const std::string& path = RADIKSA_SCHEMA_SQL) const;
 
     // The test_ids of radiksa.tests, sorted.
     std::vector<std::string> TestIds(const std::string& database) const;
@@ -74,6 +90,7 @@ public:
 
 private:
     PostgresServer();
+    static Extras& PlannedExtras();
     bool Initialize();
     bool Launch();
 

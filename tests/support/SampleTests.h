@@ -3,13 +3,17 @@
 
 #pragma once
 // Tests as the outbox keeps them, made up for the outbox's and the sender's tests and
-// benchmarks: finished ones with a grade, and ones left at a position.
+// benchmarks: finished ones with a grade, and ones left at a position. Each keeps the drill's
+// rules, as the school's server checks them: the problems are real ones with their right
+// answers, and the verdicts, the count and the grade follow from the answers.
 
 #include <string>
 
 #include "delivery/TestColumns.h"
 #include "delivery/TestId.h"
+#include "drill/Results.h"
 #include "drill/TestRecord.h"
+#include "support/ReferenceAnswers.h"
 
 namespace testing_support {
 
@@ -29,16 +33,20 @@ inline delivery::OutboxEntry SampleTest(int number, bool completed = true, int r
     for (int p = 1; p <= t.reachedPosition; ++p) {
         drill::ProblemRecord problem;
         problem.position = p;
-        problem.problem = t.test == 3 ? "101 + 11" : std::to_string(10 + p);
-        problem.expectedAnswer = "1000" + std::to_string(p % 2);
+        const int n = 10 + p;
+        problem.problem = t.test == 3   ? (p <= 5 ? "101 + 11" : "101 X 11")
+                          : t.test == 1 ? std::to_string(n)
+                                        : reference::InBase(n, reference::BaseOfPosition(p));
+        problem.expectedAnswer = reference::Answer(t.test, p, problem.problem, "");
+        if (t.test == 3) problem.expectedAnswer = p <= 5 ? "1000" : "1111";
         problem.checked = completed || p < t.reachedPosition;
-        problem.givenAnswer = problem.checked ? (p % 4 == 0 ? "111" : problem.expectedAnswer) : "";
+        problem.givenAnswer = problem.checked ? (p % 4 == 0 ? "0" : problem.expectedAnswer) : "";
         problem.right = problem.checked && problem.givenAnswer == problem.expectedAnswer;
         problem.attempts = p == 3 ? 2 : 1;
         if (problem.right) ++t.rightAnswers;
         t.problems.push_back(problem);
     }
-    if (completed) t.grade = t.rightAnswers < 1 ? 1 : t.rightAnswers;
+    if (completed) t.grade = drill::ShownGrade(t.rightAnswers);  // 11 presented: no penalty
     return entry;
 }
 

@@ -20,9 +20,11 @@ public:
         suggestions.push_back(suggested);
         return pdfFileName;
     }
-    std::optional<QString> Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override {
+    std::optional<QString> Print(QWidget*, const QString& suggested,
+                                 const std::function<void(QPagedPaintDevice&)>& paint) override {
         if (unavailable) return unavailable;
         ++printDialogs;
+        printSuggestions.push_back(suggested);
         if (printToFile) {
             QPdfWriter printer(*printToFile);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -31,9 +33,10 @@ public:
         return std::nullopt;
     }
 
-    std::optional<QString> pdfFileName;  // nothing: the save dialog is cancelled
-    std::optional<QString> printToFile;  // nothing: the print dialog is cancelled
-    std::optional<QString> unavailable;  // why printing cannot be had; nothing: it can
-    std::vector<QString> suggestions;
+    std::optional<QString> pdfFileName;     // nothing: the save dialog is cancelled
+    std::optional<QString> printToFile;     // nothing: the print dialog is cancelled
+    std::optional<QString> unavailable;     // why printing cannot be had; nothing: it can
+    std::vector<QString> suggestions;       // the save dialog's
+    std::vector<QString> printSuggestions;  // the print dialog's, for printing to a file
     int printDialogs = 0;
 };

@@ -5,15 +5,34 @@
 // translation built into it): every text measured against its control, and in Lithuanian and
 // English what a pupil sees in each state. The layout is fixed in pixels; a text that does not
 // fit is shortened in the translation.
+#include <QAbstractItemModel>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListView>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
 
 #include "app/QtTranslation.h"
 #include "i18n/Language.h"
+#include "support/ModulePrintDialog.h"
+#include "window/FileDialogs.h"
 #include "window/Translated.h"
 #include "window/WindowFixture.h"
 
@@ -25,6 +44,10 @@ std::vector<std::string> Languages() {
     for (const std::string& code : app::TranslatedLanguages()) languages.push_back(code);
     return languages;
 }
+
+// What a grid cell needs beside its text's width: the style's text margin either side and the
+// grid line.
+constexpr int kCellMargins = 5;
 
 class InEachLanguage : public WindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -70,17 +93,26 @@ protected:
         }
         if (form->StringGrid1.IfMade() && form->StringGrid1->isVisible()) {
             QTableWidget* grid = form->StringGrid1.get();
-            // The program's words: the headings, and the last column's words in tests 1 and 2.
-            // (A pupil's answer is as long as it was typed.)
+            // Every cell: one cut short must show its whole text as its tooltip. The program's
+            // words (the headings, and the last column's in tests 1 and 2) fit in a translation,
+            // which can choose them; a pupil's answer is as long as it was typed.
             const bool words = form->State().TestKind != drill::kBinaryArithmeticTest;
+            QStringList cut;
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c) {
-                    if (r > 0 && !(words && c == grid->columnCount() - 1)) continue;
-                    const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
-                    const int needed = grid->fontMetrics().horizontalAdvance(text) + 4;
-                    if (needed > grid->columnWidth(c) && !ClippedAsDrawn(text))
-                        misfit(grid, text, needed, grid->columnWidth(c));
+                    const QTableWidgetItem* cell = grid->item(r, c);
+                    const QString text = cell ? cell->text() : QString();
+                    const int needed = grid->fontMetrics().horizontalAdvance(text) + kCellMargins;
+                    if (needed <= grid->columnWidth(c)) continue;
+                    cut << QStringLiteral("row %1 column %2 \"%3\"").arg(r).arg(c).arg(text);
+                    if (!cell || cell->toolTip() != text)
+                        misfit(grid, text + QStringLiteral(" (no tooltip of its text)"), needed, grid->columnWidth(c));
+                    const bool programsWords = r == 0 || (words && c == grid->columnCount() - 1);
+                    if (programsWords && !ClippedAsDrawn(text)) misfit(grid, text, needed, grid->columnWidth(c));
                 }
+            if (!cut.isEmpty())
+                std::cout << where << ", test " << kind_
+                          << ": cut cells: " << cut.join(QStringLiteral("; ")).toStdString() << '\n';
         }
         QList<QWidget*> onScreen;
         for (QWidget* w : form->findChildren<QWidget*>())
@@ -96,6 +128,8 @@ protected:
                 }
                 continue;
             }
+            if (label->sizeHint().width() > label->width())
+                misfit(label, label->text(), label->sizeHint().width(), label->width());
             for (QWidget* other : onScreen) {
                 if (other == label || other->isAncestorOf(label)) continue;
                 if (other->geometry().intersects(box))
@@ -108,15 +142,16 @@ protected:
 
     // With RADIKSA_SCREENSHOTS=folder, each state measured is also kept as a picture to check by
     // eye: <language>-test<kind>-<state>-<scale>x.png.
-    void KeepPicture(const char* where) const {
+    void KeepPicture(const char* where, QWidget* shown = nullptr) const {
         const QString folder = qEnvironmentVariable("RADIKSA_SCREENSHOTS");
         if (folder.isEmpty()) return;
+        if (!shown) shown = form.get();
         const QString name = QStringLiteral("%1-test%2-%3-%4x.png")
                                  .arg(QString::fromStdString(GetParam()))
                                  .arg(kind_)
                                  .arg(QString::fromUtf8(where).replace(u' ', u'-'))
-                                 .arg(form->devicePixelRatio());
-        EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                                 .arg(shown->devicePixelRatio());
+        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(name))) << name.toStdString();
     }
 
     // Two Lithuanian headings the grid's columns were drawn too narrow for; the Lithuanian run
@@ -146,6 +181,19 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
     if (Known()) {
         EXPECT_EQ(form->BitBtn8->text(), lt_en("&Baigti", "&Quit"));
     }
+    if (Known()) {
+        EXPECT_EQ(form->BitBtn1->toolTip(),
+                  lt_en("(vertimas iš dešimtainės į kitas sistemas)", "Decimal into base 2, 4, 8, 9 and 16"));
+    }
+    if (Known()) {
+        EXPECT_EQ(form->BitBtn2->toolTip(),
+                  lt_en(" (vertimas iš kitų sistemų į dešimtainę)", "Base 2, 4, 8, 9 and 16 into decimal"));
+    }
+    if (Known()) {
+        EXPECT_EQ(form->BitBtn6->toolTip(),
+                  lt_en("Po 4 pakartojimų pažynys mažinamas vienu balu, po 7 - 2 balais",
+                        "4 or more retries take 1 point off the grade, 7 or more take 3, 10 or more take 6"));
+    }
 
     for (int kind : {1, 2, 3}) {
         kind_ = kind;
@@ -170,6 +218,10 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             }
         }
 
+        if (kind == 3) {
+            EXPECT_EQ(form->Label2->text(),
+                      QString::fromStdString(state().ShownNumbers[1] + " + " + state().SecondOperands[1]));
+        }
         AnswerWrong();
         ExpectEveryTextFits("judged wrong");
         if (Known()) {
@@ -177,6 +229,12 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
         }
         if (Known()) {
             EXPECT_EQ(form->Label4->text(), lt_en("Teisingas atsakymas", "Correct answer"));
+        }
+        // Until a first right answer, which makes it "Toliau" for the rest of the run.
+        if (kind == 1) {
+            if (Known()) {
+                EXPECT_EQ(form->BitBtn7->text(), lt_en("&Spręsiu kitą", "&Next problem"));
+            }
         }
 
         Click(form->BitBtn6);
@@ -203,6 +261,13 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
                               lt_en("Uždavinio Nr.2.   Pakartojimai 1.", "Problem 2.   Retries: 1."));
                 }
             }
+            if (kind == 3 && position == 5) {
+                if (Known()) {
+                    EXPECT_EQ(form->Label2->text(), QString::fromStdString(state().ShownNumbers[6]) +
+                                                        lt_en(" X ", " × ") +
+                                                        QString::fromStdString(state().SecondOperands[6]));
+                }
+            }
         }
         ExpectEveryTextFits("results");
         if (Known()) {
@@ -216,7 +281,7 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
                 EXPECT_EQ(form->StringGrid1->Cell(5, 1), lt_en("Į dvejetainę", "To binary"));
             }
             if (Known()) {
-                EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " right")));
+                EXPECT_TRUE(form->StringGrid1->Cell(2, 1).endsWith(lt_en(" gerai", " (right)")));
             }
             // The results sheet speaks the window's language; the records keep theirs.
             QApplication::clipboard()->clear();
@@ -236,8 +301,285 @@ TEST_P(InEachLanguage, EveryStateShowsItsTextsAndEachFits) {
             if (Known()) {
                 EXPECT_EQ(form->StringGrid1->Cell(2, 0), lt_en("Veiksmas. ", "Operation"));
             }
+            // Multiplication is "×" in English, where a letter X would read as a digit.
+            EXPECT_EQ(form->StringGrid1->Cell(2, 5), " + ");
+            if (Known()) {
+                EXPECT_EQ(form->StringGrid1->Cell(2, 6), lt_en(" X ", " × "));
+            }
         }
     }
+}
+
+// The hint's expansion and the digit boxes in the window's language: "×" in English, the "*"
+// it always had in Lithuanian.
+TEST_P(InEachLanguage, TheHintSpeaksTheWindowsLanguage) {
+    Click(form->BitBtn1);
+    Type(QStringLiteral("102"));
+    if (Known()) {
+        EXPECT_EQ(form->Label6->text(), lt_en("1*4 + 0*2 + 2*1", "1×4 + 0×2 + 2×1"));
+    }
+    EXPECT_EQ(form->Label8->text(), "=6");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    if (Known()) {
+        EXPECT_EQ(boxes.boxes[0].text,
+                  lt_en("Dvejetainėje sistemoje skaitmenys mažesni už 2!", "Binary uses only the digits 0 and 1!"));
+    }
+}
+
+// Every lookup of a text that no other translator answers: installed before them, it is asked
+// last.
+class UnansweredTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override {
+        const QString key =
+            QStringLiteral("%1 \"%2\"%3")
+                .arg(QString::fromUtf8(context), QString::fromUtf8(source),
+                     disambiguation && *disambiguation ? QStringLiteral(" (%1)").arg(QString::fromUtf8(disambiguation))
+                                                       : QString());
+        if (!Ignored(context, source) && !unanswered.contains(key)) unanswered << key;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable QStringList unanswered;
+
+private:
+    // What a person never reads: the names of keys, from which shortcuts are built; the file
+    // dialog's own shortcuts, which a translation would change; an error no dialog shows; the
+    // layout's direction, asked as each translation is installed.
+    static bool Ignored(const char* context, const char* source) {
+        const std::string_view c(context), s(source);
+        // The program's own contexts are Lithuanian as written; Qt's begin with a Q.
+        if (c.empty() || c.front() != 'Q') return true;
+        return c == "QShortcut" || (c == "QFileDialog" && s.starts_with("Alt+")) || c == "QImageWriter" ||
+               c == "QGuiApplication";
+    }
+};
+
+// The texts of a window that its controls cut short: labels, buttons, the current item of a
+// box, group titles, tabs, the headings of columns and the items of a list beside its icons.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    const auto report = [&](QWidget* w, const QString& text, int needed, int room) {
+        cut << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->metaObject()->className(), text).arg(needed).arg(room);
+    };
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->sizeHint().width() > l->width())
+            report(l, l->text(), l->sizeHint().width(), l->width());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+            report(b, b->text(), b->sizeHint().width(), b->width());
+    // A caption that another control covers is cut as well.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (!w->isVisible() || text.isEmpty() || !w->parentWidget()) continue;
+        const int needed = std::min(w->width(), w->sizeHint().width());
+        const QRect caption(w->pos(), QSize(needed, w->height()));
+        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != w && other->isVisible() && !other->isWindow() && other->geometry().intersects(caption))
+                cut << QStringLiteral("%1 \"%2\" runs under %3")
+                           .arg(w->metaObject()->className(), text, other->metaObject()->className());
+    }
+    for (QComboBox* c : window->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || c->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        const int icon = c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4;
+        const int needed = c->fontMetrics().horizontalAdvance(c->currentText()) + icon;
+        if (needed > field.width()) report(c, c->currentText(), needed, field.width());
+    }
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        const int needed = g->fontMetrics().horizontalAdvance(g->title()) + 16;
+        if (g->isVisible() && needed > g->width()) report(g, g->title(), needed, g->width());
+    }
+    for (QTabBar* t : window->findChildren<QTabBar*>())
+        for (int i = 0; t->isVisible() && i < t->count(); ++i) {
+            const int needed = t->fontMetrics().horizontalAdvance(t->tabText(i).remove(u'&'));
+            if (needed > t->tabRect(i).width()) report(t, t->tabText(i), needed, t->tabRect(i).width());
+        }
+    for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model()) continue;
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int section = 0; section < h->count(); ++section) {
+            if (h->isSectionHidden(section)) continue;
+            const QString text = h->model()->headerData(section, Qt::Horizontal).toString();
+            const int needed = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            const int room =
+                std::min(h->sectionSize(section), h->viewport()->width() - h->sectionViewportPosition(section));
+            if (needed > room) report(h, text, needed, room);
+        }
+    }
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (!list->isVisible() || !list->model() || qobject_cast<QHeaderView*>(list)) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
+            const QString text = index.data().toString();
+            const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : list->iconSize().width() + 8;
+            const int needed = list->fontMetrics().horizontalAdvance(text) + icon;
+            const int room = list->viewport()->width() - list->visualRect(index).x();
+            if (!text.isEmpty() && needed > room) report(list, text, needed, room);
+        }
+    }
+    return cut;
+}
+
+// Qt's own dialogs that the results open, in the window's language: the print dialog with its
+// printer's properties and its choice of a file, and the dialog that saves a PDF. In the
+// Lithuanian run Qt's Lithuanian translation and the program's texts for these dialogs answer
+// every text they show, and in both languages each text fits its control.
+TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
+    UnansweredTexts unanswered;
+    std::vector<QTranslator*> installed;
+    if (GetParam() == i18n::kSourceLanguage) {
+        QCoreApplication::installTranslator(&unanswered);
+        QTranslator* qt = app::LoadQtTranslation(*QCoreApplication::instance(), "lt");
+        ASSERT_NE(qt, nullptr) << "Qt's Lithuanian translation (qt6-translations-l10n) is not installed";
+        installed.push_back(qt);
+        QTranslator* dialogs = app::LoadQtDialogTexts(*QCoreApplication::instance(), "lt");
+        ASSERT_NE(dialogs, nullptr) << "no :/i18n/qt-dialogs_lt.qm built in";
+        installed.push_back(dialogs);
+    }
+    const QString suggested = QDir::temp().filePath(QStringLiteral("radiksa-1-testas-2027-01-03-10-15.pdf"));
+    QStringList cut;
+    std::string font;  // the desktop's font the dialogs are looked at in
+    const auto look = [&](QWidget* dialog, const char* name) {
+        for (const QString& text : CutTexts(dialog))
+            cut << QStringLiteral("%1 (%2): %3").arg(QString::fromUtf8(name), QString::fromStdString(font), text);
+        KeepPicture((std::string(name) + " " + font).c_str(), dialog);
+    };
+    // A dialog that a button of `parent` opens modally: looked at and closed.
+    const auto lookAtModal = [&](QWidget* parent, const char* button, const char* name) {
+        auto* opener = parent->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(opener, nullptr) << button;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal && modal != parent) {
+                seen = true;
+                QTest::qWait(50);
+                look(modal, name);
+                modal->reject();
+            }
+        });
+        opener->click();
+        EXPECT_TRUE(seen) << name;
+    };
+    // Qt's file dialog keeps its sizes for the next one in the user's settings: here, in a
+    // folder of the test's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // As the program shows them: the file dialogs' places widened to their names.
+    const window::WholePlaceNames wholeNames;
+    const QFont desktopFont = QApplication::font();
+    // Desktops' fonts differ: the Lithuanian run, in which the dialogs' texts are the longest, in
+    // a larger one too. (Qt's own English cuts its "Date Modified" in it.)
+    std::vector<qreal> fonts{desktopFont.pointSizeF()};
+    if (GetParam() == i18n::kSourceLanguage) fonts.push_back(12.0);
+    for (const qreal points : fonts) {
+        QFont shown = desktopFont;
+        shown.setPointSizeF(points);
+        QApplication::setFont(shown);
+        font = QStringLiteral("%1 pt").arg(points).toStdString();
+        {
+            // As the program opens it: from the printing module.
+            bool shown = false;
+            const std::optional<QString> unavailable = PrintThroughModule(
+                QStringLiteral(RADIKSA_PRINTING_MODULE_FILE), form.get(), suggested,
+                [&](QPrintDialog* print) {
+                    shown = true;
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(print));
+                    look(print, "print dialog");
+                    // Its options, shown: the button that shows them has no name, only its ">>".
+                    QAbstractButton* more = nullptr;
+                    for (QAbstractButton* b : print->findChildren<QAbstractButton*>())
+                        if (b->text().contains(QStringLiteral(">>"))) more = b;
+                    ASSERT_NE(more, nullptr) << "no button shows the print dialog's options";
+                    more->click();
+                    QTest::qWait(50);  // the layout takes the shown options in
+                    look(print, "print dialog with its options");
+                    lookAtModal(print, "properties", "printer properties");
+                    lookAtModal(print, "fileBrowser", "print to file");
+                    print->reject();
+                },
+                [](QPagedPaintDevice&) {});
+            EXPECT_EQ(unavailable, std::nullopt) << unavailable->toStdString();
+            EXPECT_TRUE(shown) << "no print dialog";
+        }
+        {
+            const std::unique_ptr<QFileDialog> save = window::MakePdfFileDialog(form.get(), suggested);
+            save->setOption(QFileDialog::DontUseNativeDialog);
+            save->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(save.get()));
+            QTest::qWait(100);  // the folder's files are listed by a thread of their own
+            look(save.get(), "save dialog");
+            save->reject();
+        }
+    }
+    QApplication::setFont(desktopFont);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    for (QTranslator* t : installed) QCoreApplication::removeTranslator(t);
+    QCoreApplication::removeTranslator(&unanswered);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(unanswered.unanswered.isEmpty())
+        << "texts in English: " << unanswered.unanswered.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+}
+
+// The relative luminance of a colour and the contrast of two, as the accessibility guidelines
+// define them: at least 4.5:1 for text to be read.
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a control's text as drawn: its background is the commonest colour of its
+// picture, its text the colour furthest from that.
+double DrawnContrast(QWidget* control) {
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+    double most = 1;
+    // The frame's edges aside: the text lies inside them.
+    const int edge = 3 * static_cast<int>(control->devicePixelRatio());
+    for (int y = edge; y < image.height() - edge; ++y)
+        for (int x = edge; x < image.width() - edge; ++x)
+            most = std::max(most, Contrast(image.pixel(x, y), background));
+    return most;
+}
+
+// The correct answer after a mistake is shown in a disabled field, which a pupil must still be
+// able to read: in every style Qt has, not only the one the window opens with.
+TEST_P(InEachLanguage, TheCorrectAnswerIsReadableThoughDisabled) {
+    const QString original = QApplication::style()->name();
+    kind_ = 1;
+    Click(form->BitBtn1);
+    for (const QString& style : QStyleFactory::keys()) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        AnswerWrong();
+        ASSERT_TRUE(form->Edit2->isVisible());
+        ASSERT_FALSE(form->Edit2->isEnabled());
+        ASSERT_FALSE(form->Edit2->text().isEmpty());
+        EXPECT_GE(DrawnContrast(form->Edit2), 4.5) << "\"" << form->Edit2->text().toStdString() << "\"";
+        KeepPicture(qPrintable(QStringLiteral("correct answer in %1").arg(style)));
+        Click(form->BitBtn6);
+    }
+    QApplication::setStyle(original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, InEachLanguage, ::testing::ValuesIn(Languages()),

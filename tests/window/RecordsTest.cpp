@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +32,7 @@
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
 #include "records/Sheet.h"
+#include "support/ModulePrintDialog.h"
 #include "window/FileDialogs.h"
 #include "window/ResultsSheet.h"
 
@@ -276,6 +279,13 @@ TEST_F(RecordsTest, PrintGoesThroughThePrintDialog) {
     EXPECT_EQ(dialogs.printDialogs, 2);
     EXPECT_EQ(PdfPages(file), 1);
     EXPECT_TRUE(PdfText(file).simplified().contains("Ne dešimtainis sk. Jūsų ats."));
+
+    // Printing to a file suggests the file "Išsaugoti PDF…" does.
+    form->SaveResultsPdfAction->trigger();  // cancelled
+    ASSERT_EQ(dialogs.suggestions.size(), 1u);
+    ASSERT_EQ(dialogs.printSuggestions.size(), 2u);
+    EXPECT_EQ(dialogs.printSuggestions[0], dialogs.suggestions[0]);
+    EXPECT_EQ(dialogs.printSuggestions[1], dialogs.suggestions[0]);
 }
 
 // Without its printing module the program still runs: printing says why in one box, and the
@@ -304,22 +314,18 @@ TEST_F(RecordsTest, PrintingThatCannotBeHadIsToldAndTheRestWorks) {
 // print. `answer` runs once the dialog is up.
 class PrintingModule : public ::testing::Test {
 protected:
-    std::optional<QString> PrintThrough(const QString& module, std::function<void(QPrintDialog*)> answer) {
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                poll.stop();
+    std::optional<QString> PrintThrough(const QString& module, const std::function<void(QPrintDialog*)>& answer,
+                                        const QString& suggested = QString()) {
+        return PrintThroughModule(
+            module, nullptr, suggested,
+            [&](QPrintDialog* dialog) {
                 ++dialogs;
                 answer(dialog);
-            }
-        });
-        poll.start();
-        window::ModalFileDialogs modal(module);
-        return modal.Print(nullptr, [&](QPagedPaintDevice& device) {
-            ++painted;
-            window::PaintSheet(records::Sheet{}, device);
-        });
+            },
+            [&](QPagedPaintDevice& device) {
+                ++painted;
+                window::PaintSheet(records::Sheet{}, device);
+            });
     }
 
     int dialogs = 0;
@@ -381,6 +387,43 @@ TEST_F(PrintingModule, ShowsTheSystemsPrintDialogAndPrintsOnceAccepted) {
     EXPECT_EQ(painted, 1);
     QFile printed(file);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+}
+
+// Qt's own print dialog shows the suggestion in its field for printing to a file, and printing
+// to a file, accepted as it is, prints into that file.
+TEST_F(PrintingModule, SuggestsTheGivenFileForPrintingToAFile) {
+    const QString module = QStringLiteral(RADIKSA_PRINTING_MODULE_FILE);
+    QTemporaryDir folder;
+    const QString suggested = folder.filePath(QStringLiteral("radiksa-2-testas-2027-01-03-10-15.pdf"));
+    const auto field = [](QPrintDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("filename")); };
+    PrintThrough(
+        module,
+        [&](QPrintDialog* dialog) {
+            QLineEdit* file = field(dialog);
+            ASSERT_NE(file, nullptr) << "Qt's print dialog has no field for the file";
+            EXPECT_EQ(file->text(), suggested);
+            dialog->reject();
+        },
+        suggested);
+    EXPECT_FALSE(QFile::exists(suggested));
+
+    PrintThrough(
+        module,
+        [&](QPrintDialog* dialog) {
+            // The printer that prints to a file is the last of Qt's list.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr) << "Qt's print dialog has no list of printers";
+            printers->setCurrentIndex(printers->count() - 1);
+            ASSERT_NE(field(dialog), nullptr);
+            EXPECT_EQ(field(dialog)->text(), suggested);
+            dialog->accept();
+        },
+        suggested);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(painted, 1);
+    QFile printed(suggested);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "nothing printed into the suggested file";
     EXPECT_TRUE(printed.read(5) == "%PDF-");
 }
 

@@ -118,7 +118,7 @@ TEST_F(FocusTest, EveryFlowMovesTheFocusOnceStraightToItsControl) {
         {"a right answer checked with a click", right, release(form->BitBtn5), form->BitBtn7},
         {"the next problem with a click", nothing, release(form->BitBtn7), form->Edit1},
         {"the results with Enter", toCheckedTenth, key(Qt::Key_Return), form->StringGrid1},
-        {"a start with Enter at the results", nothing, key(Qt::Key_Return), form->Edit1},
+        {"a start with Alt+1 at the results", nothing, alt('1'), form->Edit1},
         {"a start with a click at the results", toResults, release(form->BitBtn3), form->Edit1},
     };
     for (const Step& step : steps) {
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndByAltT, KeysAfterACheck,
 class KeysAtTheResults : public FocusTest, public ::testing::WithParamInterface<CheckBy> {};
 
 // The results open with the focus on their first row, wherever the last "Toliau" came from.
-// Space there keeps the results on screen; Enter, as in any control that is not a button,
-// starts test 1.
+// Space and Enter there keep the results on screen and start nothing: the grid and the grade
+// are all there is of the test. A start button still starts a test from there.
 TEST_P(KeysAtTheResults, FocusOnTheFirstRowOfResults) {
     ToPositionTen();
     TypeExpected();
@@ -194,13 +194,23 @@ TEST_P(KeysAtTheResults, FocusOnTheFirstRowOfResults) {
     EXPECT_EQ(Focused(), form->StringGrid1) << FocusName();
     EXPECT_EQ(form->StringGrid1->currentRow(), 1);
     EXPECT_EQ(form->StringGrid1->currentColumn(), 1);
+    const QString firstAnswer = form->StringGrid1->Cell(2, 1);
+    const drill::DrillState before = state();
 
-    QTest::keyClick(form->StringGrid1, Qt::Key_Space);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->StringGrid1->isVisible());
-    EXPECT_EQ(form->Label5->text(), "Pažymys  10");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        QTest::keyClick(form->StringGrid1, key);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->StringGrid1->isVisible());
+        EXPECT_EQ(form->Label5->text(), "Pažymys  10");
+        EXPECT_EQ(form->StringGrid1->Cell(2, 1), firstAnswer);
+        EXPECT_EQ(state().ProblemNo, before.ProblemNo) << "a test started";
+        EXPECT_EQ(state().TotalAttempts, before.TotalAttempts) << "a problem was presented";
+        EXPECT_FALSE(form->Edit1->isVisible());
+        EXPECT_EQ(Focused(), form->StringGrid1) << FocusName();
+    }
 
-    QTest::keyClick(form->StringGrid1, Qt::Key_Return);
+    PressAlt('1');
     EXPECT_EQ(state().TestKind, 1);
     EXPECT_EQ(state().ProblemNo, 1);
     EXPECT_FALSE(form->StringGrid1->isVisible());

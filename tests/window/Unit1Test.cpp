@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QGroupBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <optional>
 
 #include "WindowFixture.h"
+#include "window/Placement.h"
 
 namespace {
 
@@ -68,6 +71,11 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
     QWidget* const f = form.get();
     QWidget* const p1 = form->Panel1;
     QWidget* const p2 = form->Panel2;
+    // Label4 takes its text's width, at least the 172 pixels it was drawn with in this font, and
+    // ends where it was placed to end (128 + 172), before Edit2.
+    const int label4Width = form->Label4->sizeHint().width();
+    EXPECT_GE(label4Width, 172);
+    const QRect label4(300 - label4Width, 24, label4Width, 24);
     // clang-format off
     const ControlRow rows[] = {
         {form->Label1, f, {40, 72, 0, 0}, "", "sans", 27, green, white, ""},
@@ -78,7 +86,7 @@ TEST_F(Unit1Test, EveryControlHasThePropertiesOfTheControlTable) {
         {form->Panel1, f, {48, 144, 561, 161}, "=", "sans", 19, {}, white, ""},
         {form->Label2, p1, {96, 64, 0, 0}, "", "sans", 19, {}, {}, ""},
         {form->Label3, p1, {224, 128, 0, 0}, "", "sans", 19, {}, {}, ""},
-        {form->Label4, p1, {128, 24, 172, 24}, "Teisingas atsakymas", "sans", 19, {}, {}, ""},
+        {form->Label4, p1, label4, "Teisingas atsakymas", "sans", 19, {}, {}, ""},
         {form->Label6, p1, {16, 96, 0, 0}, "", "sans", 16, {}, {}, ""},
         {form->Label7, p1, {8, 120, 0, 0}, "", "sans", 19, red, {}, ""},
         {form->Label8, p1, {496, 96, 0, 0}, "", "sans", 16, {}, {}, ""},
@@ -534,3 +542,139 @@ TEST_F(Unit1Test, LongPasteRaisesAtMostOneBoxInEveryPath) {
 }
 
 }  // namespace
+
+// The results of test 3 hold long binary answers in a narrow column: a cut cell shows its whole
+// text as a tooltip, and dragging the right edge of a column's heading widens the column, after
+// which the text fits and needs no tooltip.
+class ResultsGridTest : public WindowFixture {
+protected:
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QWidget* viewport = form->StringGrid1->viewport();
+        QMouseEvent event(type, at, viewport->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    // The right edge of a column's heading, in the viewport.
+    QPoint HeadingEdge(int column) const {
+        const window::StringGrid* grid = form->StringGrid1.get();
+        return {grid->columnViewportPosition(column) + grid->columnWidth(column), grid->rowHeight(0) / 2};
+    }
+};
+
+TEST_F(ResultsGridTest, ACutCellShowsItsTextAndADraggedHeadingWidensItsColumn) {
+    Click(form->BitBtn3);
+    for (int p = 1; p <= 10; ++p) {
+        Type(QStringLiteral("1111111111"));  // wrong and long
+        Click(form->BitBtn5);
+        Click(form->BitBtn7);
+    }
+    window::StringGrid* grid = form->StringGrid1.get();
+    ASSERT_TRUE(grid->isVisible());
+    const int column = 4, row = 10;  // the answer column
+    ASSERT_EQ(grid->columnWidth(column), 85);
+    const QString answer = grid->Cell(column, row);
+    ASSERT_TRUE(answer.startsWith(QStringLiteral("1111111111 "))) << answer.toStdString();
+    EXPECT_TRUE(grid->CellIsCut(column, row));
+    EXPECT_EQ(grid->item(row, column)->toolTip(), answer);
+    EXPECT_EQ(grid->item(row, 0)->toolTip(), QString()) << "a cell that fits has no tooltip";
+
+    // The pointer over the edge shows that it can be dragged; away from it, not.
+    Mouse(QEvent::MouseMove, HeadingEdge(column), Qt::NoButton);
+    EXPECT_EQ(grid->viewport()->cursor().shape(), Qt::SplitHCursor);
+    Mouse(QEvent::MouseMove, HeadingEdge(column) - QPoint(20, 0), Qt::NoButton);
+    EXPECT_NE(grid->viewport()->cursor().shape(), Qt::SplitHCursor);
+
+    const QPoint edge = HeadingEdge(column);
+    Mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, edge + QPoint(100, 40), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, edge + QPoint(100, 40), Qt::NoButton);
+    EXPECT_EQ(grid->columnWidth(column), 185);
+    EXPECT_EQ(grid->columnWidth(column + 1), 117) << "the next column keeps its width";
+    EXPECT_FALSE(grid->CellIsCut(column, row));
+    EXPECT_EQ(grid->item(row, column)->toolTip(), QString());
+    EXPECT_EQ(grid->Cell(column, row), answer);
+
+    // A press on a heading away from an edge, or on a cell below the headings, resizes nothing.
+    for (const QPoint& elsewhere : {HeadingEdge(column) - QPoint(30, 0), HeadingEdge(column) + QPoint(0, 30)}) {
+        Mouse(QEvent::MouseButtonPress, elsewhere, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, elsewhere + QPoint(-60, 0), Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, elsewhere + QPoint(-60, 0), Qt::NoButton);
+        EXPECT_EQ(grid->columnWidth(column), 185);
+    }
+}
+
+// A cell selected in one test's results is not selected in the next test's.
+TEST_F(ResultsGridTest, TheNextResultsOpenWithNothingSelected) {
+    for (int test = 1; test <= 2; ++test) {
+        Click(form->BitBtn1);
+        for (int p = 1; p <= 10; ++p) {
+            AnswerRight();
+            Click(form->BitBtn7);
+        }
+        window::StringGrid* grid = form->StringGrid1.get();
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_TRUE(grid->selectedItems().isEmpty()) << "in the results of test " << test;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 2)).center());
+        ASSERT_EQ(grid->selectedItems().size(), 1);
+    }
+}
+
+// Where a window of a given outer rectangle opens on an available area.
+TEST(Placement, InsideTheAvailableAreaMovedNoFurtherThanNeeded) {
+    struct Case {
+        const char* what;
+        QRect outer, available;
+        QPoint expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fits where it is",                {115, 124, 818, 524}, {0, 0, 1366, 738},   {115, 124}},
+        {"beyond the bottom: moved up",     {115, 124, 818, 524}, {0, 0, 1093, 590},   {115, 66}},
+        {"beyond the right: moved left",    {115, 124, 818, 524}, {0, 0, 900, 738},    {82, 124}},
+        {"a panel on top and at the left",  {115, 124, 818, 524}, {200, 150, 1166, 618}, {200, 150}},
+        {"both ways",                       {115, 124, 818, 524}, {0, 0, 850, 600},    {32, 76}},
+        {"larger than the area: its corner", {115, 124, 818, 524}, {10, 20, 683, 384},  {10, 20}},
+        {"a second screen to the right",    {1500, 124, 818, 524}, {1366, 0, 1920, 1050}, {1500, 124}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(window::PlaceInside(c.outer, c.available), c.expected);
+    }
+}
+
+// The window opens at its designed place with its designed size; where that place would put part
+// of it beyond the screen's available area (a small screen, or one scaled by 1.25: the test runs
+// on one, window_tests/small-screen), it opens inside the area instead.
+TEST_F(Unit1Test, OpensAtItsPlaceOrInsideTheScreen) {
+    EXPECT_EQ(form->size(), QSize(810, 490));
+    const QRect available = form->screen()->availableGeometry();
+    const bool smallScreen = qEnvironmentVariableIsSet("RADIKSA_TEST_SCREEN");
+    if (!smallScreen) {
+        EXPECT_EQ(form->pos(), QPoint(115, 124));
+        return;
+    }
+    ASSERT_FALSE(available.contains(QRect(115, 124, 818, 524))) << "the screen is not small enough to test";
+    EXPECT_TRUE(available.contains(form->frameGeometry()))
+        << form->frameGeometry().x() << "," << form->frameGeometry().y() << " in " << available.width() << "x"
+        << available.height();
+    // Moved no further than needed.
+    EXPECT_TRUE(form->pos().x() == 115 || form->frameGeometry().right() == available.right());
+    EXPECT_TRUE(form->pos().y() == 124 || form->frameGeometry().bottom() == available.bottom());
+}
+
+// The controls keep their places when the window is resized, so the window is no smaller than
+// they need: Panel2 ends at 800, "Baigti" at 489. Made as small as it may be, nothing a state
+// shows lies beyond it.
+TEST_F(Unit1Test, SmallestSizeIsTheOneItsControlsNeed) {
+    EXPECT_EQ(form->minimumSize(), QSize(800, 489));
+    form->resize(500, 300);
+    EXPECT_EQ(form->size(), QSize(800, 489));
+    Click(form->BitBtn1);
+    AnswerWrong();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form->BitBtn1, form->BitBtn2, form->BitBtn3, form->Panel1, form->BitBtn5, form->BitBtn6, form->BitBtn7,
+             form->BitBtn8, form->StringGrid1, form->RadioGroup1, form->Panel2, form->Label5})
+        EXPECT_TRUE(form->rect().contains(control->geometry())) << control->objectName().toStdString();
+    EXPECT_EQ(form->minimumSize(), QSize(800, 489)) << "the controls made on first use need no more";
+}

@@ -84,7 +84,8 @@ constexpr OwnOption kOwnOptions[] = {
      nullptr,
      QT_TRANSLATE_NOOP("CommandLine",
                        "nusiųsti laukiančius rezultatus ir baigti; išeities\n"
-                       "kodas 0, kai nieko nebelaukia, 1 – kai dar laukia"),
+                       "kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,\n"
+                       "3 – kai yra atidėtų testų"),
      Effect::Start,
      [](StartOptions& options, const QString&) { options.send = true; }},
     {"pending"_L1,
@@ -94,6 +95,23 @@ constexpr OwnOption kOwnOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "išvardyti laukiančius rezultatus su paskutine klaida"),
      Effect::Start,
      [](StartOptions& options, const QString&) { options.pending = true; }},
+    {"retry-rejected"_L1,
+     {},
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "atidėtus testus grąžinti į siunčiamų aplanką"),
+     Effect::Start,
+     [](StartOptions& options, const QString&) { options.retryRejected = true; }},
+    {"check"_L1,
+     {},
+     nullptr,
+     nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "patikrinti ryšį su duomenų baze, TLS, naudotoją,\n"
+                       "schemos versiją ir teisę siųsti; išeities kodas 0,\n"
+                       "tik jei testą dabar galima nusiųsti"),
+     Effect::Start,
+     [](StartOptions& options, const QString&) { options.check = true; }},
     {"help"_L1, "h"_L1, nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "parodyti šį aprašą ir baigti"),
      Effect::Help, nullptr},
     {"version"_L1, "v"_L1, nullptr, nullptr,
@@ -311,8 +329,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
                       {*parsed.options.language, KnownLanguages()}});
         parsed.options.language.reset();
     }
-    if (parsed.options.send && parsed.options.pending)
-        found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčių --send ir --pending negalima naudoti kartu"), {}});
+    // The terminal's commands: one at a time.
+    QStringList commands;
+    for (const auto& [given, name] : {std::pair{parsed.options.send, "--send"},
+                                      {parsed.options.pending, "--pending"},
+                                      {parsed.options.retryRejected, "--retry-rejected"},
+                                      {parsed.options.check, "--check"}})
+        if (given) commands << QString::fromLatin1(name);
+    if (commands.size() > 1)
+        found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčių %1 ir %2 negalima naudoti kartu"),
+                      {commands[0], commands[1]}});
     if (!mistake && !help && !version) return parsed;
 
     // Help, version or a mistake: in the language the options choose.

@@ -3,7 +3,8 @@
 
 #pragma once
 // The program's command line: radiksa [--journal FILE] [--database CONNINFO] [--language CODE]
-// [Qt's options], --send, --pending, --help, --version. It is read before any window or display is needed, so
+// [Qt's options], --send, --pending, --retry-rejected, --check, --help,
+// --version. It is read before any window or display is needed, so
 // that help, version, mistakes and the class's outbox are answered on the terminal alone. Qt's
 // own options (-platform, -style, -reverse, ...) are let through untouched for QApplication,
 // which takes them out of the arguments when it is created.
@@ -25,6 +26,8 @@ struct StartOptions {
     std::optional<QString> language;  // --language CODE: lt, or a language with a translation
     bool send = false;                // --send: deliver what waits in the outbox, and end
     bool pending = false;             // --pending: list what waits, and end
+    bool retryRejected = false;       // --retry-rejected: put the tests set aside back, and end
+    bool check = false;               // --check: check the way to the database, and end
 };
 
 struct ParsedCommandLine {

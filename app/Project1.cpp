@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
     QString out, err;
     // The run's translation, for what is written on the terminal: help, version and mistakes,
-    // the settings' notes, --send and --pending.
+    // the settings' notes, --send, --pending, --retry-rejected and --check.
     std::unique_ptr<QTranslator> terminalTranslation;
     const auto translationFor = [&](const app::StartOptions& options) {
         terminalTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
@@ -77,9 +77,11 @@ int main(int argc, char* argv[]) {
     if (command.exitStatus) return *command.exitStatus;
     const app::TerminalTexts terminal(translationFor(command.options));
     std::fputs(app::SettingNotes(settings, command.options, terminal).c_str(), stderr);
-    // The class's outbox, on the terminal alone.
-    if (command.options.send) return app::SendWaiting(command.options, terminal, stdout, stderr);
-    if (command.options.pending) return app::ListWaiting(command.options, terminal, stdout);
+    // The class's outbox and the way to the database, on the terminal alone, in the run's language.
+    if (command.options.send) return app::SendWaiting(command.options, stdout, stderr, {}, terminal);
+    if (command.options.pending) return app::ListWaiting(command.options, stdout, {}, terminal);
+    if (command.options.retryRejected) return app::RetryRejected(stdout, stderr, {}, terminal);
+    if (command.options.check) return app::CheckDatabase(command.options, stdout, terminal);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));
@@ -91,7 +93,8 @@ int main(int argc, char* argv[]) {
     app::ResultsDelivery delivery(command.options);
     TForm1 form(TForm1::Seams{.picture = RADIKSA_BACKGROUND_PICTURE,
                               .journalPath = [options = command.options] { return app::JournalPath(options); },
-                              .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); }});
+                              .testEnded = [&delivery](const drill::TestRecord& test) { delivery.TestEnded(test); },
+                              .unkeptTests = [&delivery] { return delivery.Unkept(); }});
     new AfterFirstFrame(&form, [&delivery] { delivery.Start(); });
     // The end of the session closes the window as its close box does, then ends the event loop,
     // a message box's too.

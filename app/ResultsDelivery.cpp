@@ -4,11 +4,12 @@
 #include "app/ResultsDelivery.h"
 
 #include <ctime>
-#include <vector>
 
 #include "app/Settings.h"
+#include "delivery/Check.h"
 #include "delivery/Outbox.h"
 #include "delivery/TestId.h"
+#include "i18n/Marked.h"
 #include "records/DateTime.h"
 
 namespace app {
@@ -24,30 +25,17 @@ void Say(std::FILE* to, const std::string& line) {
     std::fflush(to);
 }
 
-// The context of the outbox's lines in the translations.
-constexpr char kContext[] = "ResultsDelivery";
-
-// One of the sentences below in the run's language, filled in.
-std::string Sentence(const TerminalTexts& texts, const char* text, std::vector<std::string> arguments = {}) {
-    return texts({kContext, text, std::move(arguments)});
-}
-
-// A report's line in the run's language: its parts joined by "; ", the fault's sentence, the
-// argument of the first, translated too.
-std::string Summary(const TerminalTexts& texts, const delivery::Report& report) {
-    std::vector<i18n::Message> parts = delivery::SummaryParts(report);
-    if (report.error && !parts.empty()) parts.front().arguments = {texts(report.error.Message())};
+// A report's line in the language of `texts`: its parts joined by "; ", the fault's sentence,
+// the argument of the first, translated too.
+std::string SummaryLine(const delivery::Report& report, const TerminalTexts& texts) {
     std::string line;
-    for (const i18n::Message& part : parts) line += (line.empty() ? "" : "; ") + texts(part);
+    const std::vector<i18n::Message> parts = delivery::SummaryParts(report);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        i18n::Message part = parts[i];
+        if (i == 0 && report.error) part.arguments = {texts(report.error.Message())};
+        line += (line.empty() ? "" : "; ") + texts(part);
+    }
     return line;
-}
-
-// The mode in --pending as the window's mode selector names it (the records keep its name,
-// drill::ModeName, as data).
-constexpr char kModeContext[] = "TForm1";
-const char* ModeWord(drill::Mode mode) {
-    return mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("TForm1", "Kontrolinis")
-                                         : QT_TRANSLATE_NOOP("TForm1", "Mokomės");
 }
 
 }  // namespace
@@ -64,23 +52,30 @@ void ResultsDelivery::StartCourier() {
     delivery::Courier::Settings settings;
     settings.outboxFolder = folder_;
     settings.conninfo = [options = options_] { return DatabaseSetting(options); };
-    settings.log = [](const delivery::Report& report) { Say(stderr, Summary(TerminalTexts(), report)); };
+    // On the courier's thread, in the window's language (the translations the application has).
+    settings.log = [](const delivery::Report& report) { Say(stderr, SummaryLine(report, TerminalTexts())); };
     settings.options = senderOptions_;
     courier_ = std::make_unique<delivery::Courier>(std::move(settings));
 }
 
 void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     if (Database().empty()) return;
-    const delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
-    // The file is synced here; the folder, a second sync, on the courier's thread before it sends.
+    delivery::OutboxEntry entry{delivery::NewTestId(), records::OwnIdentity(), test};
+    StartCourier();
+    // The file is synced here; the folder, a second sync, on the courier's thread before it
+    // sends. A test that cannot be written stays in memory, and the courier tries to write it
+    // and to deliver it until either works.
     if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false)) {
         const TerminalTexts texts;  // the window's translations
-        Say(stderr,
-            Sentence(texts,
-                     QT_TRANSLATE_NOOP("ResultsDelivery", "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1"),
-                     {texts(written.Message())}));
+        Say(stderr, texts({i18n::kDelivery,
+                           //: Standard error: %1 why the test's file could not be written.
+                           RADIKSA_TEXT("delivery",
+                                        "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; "
+                                        "jie laikomi atmintyje ir bus siunčiami"),
+                           {texts(written.Message())}}));
+        courier_->Hold(std::move(entry));
+        return;
     }
-    StartCourier();
     courier_->Kick();
 }
 
@@ -90,86 +85,155 @@ void ResultsDelivery::Start() {
     courier_->Kick();
 }
 
-int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out, std::FILE* err,
-                const std::string& outboxFolder) {
-    const std::string nothing = Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
+// The program ends after this: a test still held gets one more pass, bounded, before the pupil
+// is told it is lost.
+int ResultsDelivery::Unkept() {
+    if (!courier_ || courier_->WriteHeld() == 0) return 0;
+    courier_->Kick();
+    courier_->WaitUntilIdle(kLastTry);
+    return courier_->Held();
+}
+
+namespace {
+
+i18n::Message Said(const char* text, std::vector<std::string> arguments = {}) {
+    return {i18n::kDelivery, text, std::move(arguments)};
+}
+
+// The mode in --pending as the window's mode selector names it (the records keep its name,
+// drill::ModeName, as data).
+std::string ModeWord(drill::Mode mode, const TerminalTexts& texts) {
+    return texts("TForm1", mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("TForm1", "Kontrolinis")
+                                                         : QT_TRANSLATE_NOOP("TForm1", "Mokomės"))
+        .toStdString();
+}
+
+// The tests set aside, listed with their reasons, for --pending and --send.
+std::string SetAsideList(const delivery::Outbox& outbox, const TerminalTexts& shown) {
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
+    if (aside.empty()) return {};
+    //: --pending: %1 the number of tests set aside, %2 their folder.
+    std::string text =
+        shown(Said(RADIKSA_TEXT("delivery", "Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected"),
+                   {std::to_string(aside.size()), outbox.RejectedPath()})) +
+        "\n";
+    for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + shown(a.reason.Message()) + "\n";
+    return text;
+}
+
+}  // namespace
+
+int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder,
+                const TerminalTexts& shown) {
     const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::string database = DatabaseSetting(options);
+    //: --send and --pending: the outbox is empty.
+    const i18n::Message nothing = Said(RADIKSA_TEXT("delivery", "Nieko nelaukia."));
+    int status = kNothingWaits;
     if (database.empty()) {
         const std::size_t waiting = outbox.Waiting().size();
         if (waiting == 0) {
-            std::fputs(nothing.c_str(), out);
-            return 0;
+            std::fputs((shown(nothing) + "\n").c_str(), out);
+        } else {
+            //: --send: %1 tests wait, and no database is set.
+            Say(err, shown(Said(RADIKSA_TEXT("delivery",
+                                             "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia "
+                                             "testų: %1"),
+                                {std::to_string(waiting)})));
+            status = kTestsWait;
         }
-        Say(err, Sentence(texts,
-                          QT_TRANSLATE_NOOP("ResultsDelivery",
-                                            "duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia "
-                                            "testų: %1"),
-                          {std::to_string(waiting)}));
-        return 1;
+    } else if (const delivery::Report report = delivery::DeliverWaiting(outbox, database); !report.tried) {
+        std::fputs((shown(nothing) + "\n").c_str(), out);
+    } else {
+        const std::string line = SummaryLine(report, shown);
+        if (!report.error)
+            std::fputs((line + "\n").c_str(), out);
+        else
+            Say(err, line);
+        status = report.waiting == 0 ? kNothingWaits : kTestsWait;
     }
-    const delivery::Report report = delivery::DeliverWaiting(outbox, database);
-    if (!report.tried) {
-        std::fputs(nothing.c_str(), out);
-        return 0;
+    if (const std::string aside = SetAsideList(outbox, shown); !aside.empty()) {
+        std::fputs(aside.c_str(), err);
+        status = kTestsSetAside;
     }
-    if (!report.error)
-        std::fputs((Summary(texts, report) + "\n").c_str(), out);
-    else
-        Say(err, Summary(texts, report));
-    return report.waiting == 0 ? 0 : 1;
+    return status;
 }
 
-int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out,
-                const std::string& outboxFolder) {
+int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder,
+                const TerminalTexts& shown) {
     const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
-    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     std::string text;
     if (waiting.empty()) {
-        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Nieko nelaukia.")) + "\n";
+        text += shown(Said(RADIKSA_TEXT("delivery", "Nieko nelaukia."))) + "\n";
     } else {
-        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Laukia testų: %1 (%2)"),
-                         {std::to_string(waiting.size()), outbox.OutboxPath()}) +
+        //: --pending: %1 the number of tests waiting, %2 their folder.
+        text += shown(Said(RADIKSA_TEXT("delivery", "Laukia testų: %1 (%2)"),
+                           {std::to_string(waiting.size()), outbox.OutboxPath()})) +
                 "\n";
         for (const delivery::WaitingTest& w : waiting) {
             text += "  " + w.id + "  ";
             if (!w.entry) {
-                text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "neperskaitomas: %1"),
-                                 {texts(w.problem.why)}) +
-                        "\n";
+                //: --pending: a waiting file that cannot be read: %1 why.
+                text += shown(Said(RADIKSA_TEXT("delivery", "neperskaitomas: %1"), {shown(w.problem.why)})) + "\n";
                 continue;
             }
             const drill::TestRecord& t = w.entry->test;
-            const std::string state = t.completed
-                                          ? Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "baigtas, pažymys %1"),
-                                                     {t.grade ? std::to_string(*t.grade) : std::string("?")})
-                                          : Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "nebaigtas, %1 iš 10"),
-                                                     {std::to_string(t.reachedPosition)});
-            //: A test waiting: when it ended, the test's number, its mode, how far it came, who took it.
-            text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "%1  %2 testas  %3  %4  %5 (%6)"),
-                             {records::TimeText(t.endedAt, records::TimeForm::kSheet), std::to_string(t.test),
-                              texts(kModeContext, ModeWord(t.mode)).toStdString(), state, w.entry->who.login,
-                              w.entry->who.fullName}) +
-                    "\n";
+            const std::string when = records::TimeText(t.endedAt, records::TimeForm::kSheet);
+            const std::string grade = t.grade ? std::to_string(*t.grade) : std::string("?");
+            text += t.completed
+                        //: --pending, a test: %1 when it ended, %2 the test, %3 the mode, %4 the grade, %5 the
+                        //: login, %6 the full name.
+                        ? shown(Said(RADIKSA_TEXT("delivery", "%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)"),
+                                     {when, std::to_string(t.test), ModeWord(t.mode, shown), grade, w.entry->who.login,
+                                      w.entry->who.fullName}))
+                        //: --pending, a test left before its end: %4 the position reached, of 10.
+                        : shown(Said(RADIKSA_TEXT("delivery", "%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)"),
+                                     {when, std::to_string(t.test), ModeWord(t.mode, shown),
+                                      std::to_string(t.reachedPosition), w.entry->who.login, w.entry->who.fullName}));
+            text += "\n";
         }
     }
     if (const delivery::Fault error = outbox.LastError())
-        text +=
-            Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Paskutinė klaida: %1"), {texts(error.Message())}) +
-            "\n";
-    if (!aside.empty()) {
-        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery", "Atidėta, duomenų bazė atmetė: %1 (%2)"),
-                         {std::to_string(aside.size()), outbox.RejectedPath()}) +
-                "\n";
-        for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + texts(a.reason.Message()) + "\n";
-    }
+        //: --pending: %1 why the last try to send failed.
+        text += shown(Said(RADIKSA_TEXT("delivery", "Paskutinė klaida: %1"), {shown(error.Message())})) + "\n";
+    text += SetAsideList(outbox, shown);
     if (!waiting.empty() && DatabaseSetting(options).empty())
-        text += Sentence(texts, QT_TRANSLATE_NOOP("ResultsDelivery",
-                                                  "Duomenų bazė nenustatyta: raktas „database“ arba --database.")) +
+        text += shown(Said(RADIKSA_TEXT("delivery", "Duomenų bazė nenustatyta: raktas „database“ arba --database."))) +
                 "\n";
     std::fputs(text.c_str(), out);
     return 0;
+}
+
+int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder, const TerminalTexts& shown) {
+    const delivery::Outbox outbox(FolderOr(outboxFolder));
+    int restored = 0;
+    const delivery::Fault fault = outbox.RetryRejected(restored);
+    //: --retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.
+    std::fputs(
+        (shown(Said(RADIKSA_TEXT("delivery", "Grąžinta į siunčiamų aplanką testų: %1"), {std::to_string(restored)})) +
+         "\n")
+            .c_str(),
+        out);
+    if (!fault) return 0;
+    Say(err, shown(fault.Message()));
+    return 1;
+}
+
+int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalTexts& shown) {
+    const std::vector<delivery::CheckLine> lines = delivery::CheckDelivery(DatabaseSetting(options));
+    for (const delivery::CheckLine& line : lines) {
+        //: --check: a check's verdict, at the start of its line.
+        const char* const verdict = line.verdict == delivery::CheckVerdict::kPassed ? RADIKSA_TEXT("delivery", "gerai")
+                                    : line.verdict == delivery::CheckVerdict::kNotice
+                                        //: --check: a check's verdict: worth a look, but a test can go.
+                                        ? RADIKSA_TEXT("delivery", "pastaba")
+                                        //: --check: a check's verdict: no test can be delivered.
+                                        : RADIKSA_TEXT("delivery", "klaida");
+        std::fputs((shown(Said(verdict)) + "  " + shown(line.what) + ": " + shown(line.found) + "\n").c_str(), out);
+    }
+    std::fflush(out);
+    return delivery::CouldDeliver(lines) ? 0 : 1;
 }
 
 }  // namespace app

@@ -7,9 +7,13 @@
 // thread; the courier also starts once after the window's first frame and then tries every few
 // minutes. With no `database` setting nothing happens at all: no outbox, no thread, no
 // connection. Failures go to standard error (and so to the system journal) and to --pending,
-// never into a box. Also `radiksa --send` and `radiksa --pending`, which need no display.
+// never into a box; only a test that could be neither written nor delivered is told in a box
+// as the window closes. Also `radiksa --send`, `--pending`, `--retry-rejected` and `--check`,
+// which need no display.
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +36,11 @@ public:
     void TestEnded(const drill::TestRecord& test);
     // After the window's first frame: send what an earlier run left.
     void Start();
+    // The tests that are neither written into the outbox nor delivered, after one more try to
+    // write them and, for those still held, one more pass of the courier, waited for up to
+    // kLastTry: the window tells the pupil of them as it closes.
+    int Unkept();
+    static constexpr std::chrono::seconds kLastTry{10};
 
     // The courier, once there is one (for tests).
     delivery::Courier* Courier() const { return courier_.get(); }
@@ -46,13 +55,26 @@ private:
     std::unique_ptr<delivery::Courier> courier_;
 };
 
-// radiksa --send: delivers what waits; 0 when nothing is left waiting, 1 otherwise. Its lines
-// are in the language of `texts`.
-int SendWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out, std::FILE* err,
-                const std::string& outboxFolder = {});
+// radiksa --send's statuses.
+inline constexpr int kNothingWaits = 0, kTestsWait = 1, kTestsSetAside = 3;
 
-// radiksa --pending: lists the tests waiting and set aside, and the last error.
-int ListWaiting(const StartOptions& options, const TerminalTexts& texts, std::FILE* out,
-                const std::string& outboxFolder = {});
+// radiksa --send: delivers what waits; kTestsSetAside when tests are set aside (whatever else
+// waits), kTestsWait when tests still wait, kNothingWaits when none is left.
+int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder = {},
+                const TerminalTexts& texts = TerminalTexts());
+
+// radiksa --pending: lists the tests waiting and set aside, with their reasons, and the last
+// error.
+int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder = {},
+                const TerminalTexts& texts = TerminalTexts());
+
+// radiksa --retry-rejected: puts the tests set aside back into the outbox; 0, or 1 when that
+// failed.
+int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder = {},
+                  const TerminalTexts& texts = TerminalTexts());
+
+// radiksa --check: one line per check of the way to the database; 0 only when a test could be
+// delivered now, 1 otherwise.
+int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalTexts& texts = TerminalTexts());
 
 }  // namespace app

@@ -19,11 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
-
 Answer AnswerOf(const PGresult* result) {
     const LibPqFunctions& pq = Pq();
     Answer answer;
@@ -36,8 +31,8 @@ Answer AnswerOf(const PGresult* result) {
         const char* primary = pq.PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         const char* detail = pq.PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
         answer.state = state ? state : "";
-        answer.message = primary ? primary : Trimmed(pq.PQresultErrorMessage(result));
-        if (detail) answer.message += " (" + std::string(detail) + ")";
+        answer.message = OneLine(primary ? primary : pq.PQresultErrorMessage(result));
+        if (detail) answer.message += " (" + OneLine(detail) + ")";
     }
     const int rows = pq.PQntuples(result), columns = pq.PQnfields(result);
     for (int row = 0; row < rows; ++row) {
@@ -188,6 +183,14 @@ Fault Connection::TakeNotifications(std::vector<Notification>& notifications) {
     return {};
 }
 
+std::string Connection::Tls() const {
+    const LibPqFunctions& pq = Pq();
+    if (!conn_ || !pq.PQsslInUse(conn_)) return {};
+    const char* protocol = pq.PQsslAttribute(conn_, "protocol");
+    const char* cipher = pq.PQsslAttribute(conn_, "cipher");
+    return std::string(protocol ? protocol : "TLS") + (cipher ? " " + std::string(cipher) : std::string());
+}
+
 Fault Connection::FaultOf(const Answer& answer) const {
     if (answer.ok) return {};
     return {Classify(answer.state, Broken()), {answer.message}};
@@ -218,7 +221,7 @@ Fault Connection::Await(short events, Clock::time_point& deadline) const {
 }
 
 Fault Connection::ConnectionFault() const {
-    std::string message = conn_ ? Trimmed(Pq().PQerrorMessage(conn_)) : std::string();
+    std::string message = conn_ ? OneLine(Pq().PQerrorMessage(conn_)) : std::string();
     if (message.empty()) message = "the connection to the server was lost";
     return {FaultKind::kConnectionFailed, {message}};
 }

@@ -97,6 +97,10 @@ public:
     int Socket() const;
     Fault TakeNotifications(std::vector<Notification>& notifications);
 
+    // The TLS protocol and cipher of the open connection ("TLSv1.3 TLS_AES_256_GCM_SHA384"), or
+    // "" when it is not encrypted by TLS.
+    std::string Tls() const;
+
     // The fault of an answer that is not ok: its kind by its SQLSTATE and the connection's state.
     Fault FaultOf(const Answer& answer) const;
 

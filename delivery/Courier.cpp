@@ -62,6 +62,40 @@ int Courier::Passes() const {
     return passes_;
 }
 
+void Courier::Hold(OutboxEntry test) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_.push_back(std::move(test));
+    }
+    Kick();
+}
+
+int Courier::WriteHeld() {
+    std::vector<OutboxEntry> held;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held = held_;
+    }
+    // The files are written outside the lock: Held() never waits for a disk.
+    const Outbox outbox(settings_.outboxFolder);
+    std::vector<std::string> written;
+    for (const OutboxEntry& test : held)
+        if (!outbox.Add(test)) written.push_back(test.id);
+    return Forget(written);
+}
+
+int Courier::Held() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(held_.size());
+}
+
+int Courier::Forget(const std::vector<std::string>& ids) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(held_,
+                  [&](const OutboxEntry& test) { return std::find(ids.begin(), ids.end(), test.id) != ids.end(); });
+    return static_cast<int>(held_.size());
+}
+
 Report Courier::LastReport() const {
     const std::lock_guard<std::mutex> lock(mutex_);
     return last_;
@@ -86,11 +120,20 @@ void Courier::Run() {
             kicked_ = false;
             busy_ = true;
         }
+        const int unwritten = WriteHeld();
+        std::vector<OutboxEntry> held;
+        if (unwritten > 0) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            held = held_;
+        }
         const std::string conninfo = settings_.conninfo ? settings_.conninfo() : std::string();
         Report report;
-        if (!conninfo.empty()) report = DeliverWaiting(outbox, conninfo, settings_.options);
+        if (!conninfo.empty()) report = DeliverWaiting(outbox, conninfo, settings_.options, held);
         if (stop_) return;
-        failures = report.error ? failures + 1 : 0;
+        Forget(report.deliveredIds);
+        Forget(report.setAsideIds);
+        // A test only in memory makes the pass a failure, so that the next comes soon.
+        failures = report.error || Held() > 0 ? failures + 1 : 0;
         // A failure is told once, and again when its kind changes; a delivery every time.
         if (settings_.log && report.tried && (!report.error || report.error.kind != lastError)) settings_.log(report);
         lastError = report.error.kind;

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "delivery/Sender.h"
 
@@ -45,6 +46,15 @@ public:
     // A pass as soon as the courier is free. Never blocks.
     void Kick();
 
+    // A test whose file could not be written (a full disk, a folder that cannot be written): it
+    // is held in memory, and before every pass the courier tries to write it again; every pass
+    // also delivers it from memory, until either works. Kicks.
+    void Hold(OutboxEntry test);
+    // Tries to write the tests held once more, on the caller's thread; the number still held.
+    int WriteHeld();
+    // The tests held: neither written nor delivered yet.
+    int Held() const;
+
     // For tests: waits until no pass is asked for or under way; false when `limit` passed first.
     bool WaitUntilIdle(std::chrono::milliseconds limit);
     // Passes run so far, and the report of the last.
@@ -53,6 +63,8 @@ public:
 
 private:
     void Run();
+    // Drops these tests from the held ones; the number still held.
+    int Forget(const std::vector<std::string>& ids);
 
     Settings settings_;
     mutable std::mutex mutex_;
@@ -61,6 +73,7 @@ private:
     bool busy_ = false;
     int passes_ = 0;
     Report last_;
+    std::vector<OutboxEntry> held_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

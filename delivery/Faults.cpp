@@ -88,6 +88,24 @@ FaultKind Classify(std::string_view sqlstate, bool connectionBroken) {
     return FaultKind::kRefused;
 }
 
+std::string OneLine(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (const char c = text[at]; c != '\n' && c != '\r') {
+            line += c == '\t' ? ' ' : c;
+            ++at;
+            continue;
+        }
+        while (!line.empty() && blank(line.back())) line.pop_back();
+        while (at < text.size() && blank(text[at])) ++at;
+        if (!line.empty() && at < text.size()) line += "; ";
+    }
+    while (!line.empty() && blank(line.back())) line.pop_back();
+    return line;
+}
+
 std::string_view KindName(FaultKind kind) { return RowOf(kind).name; }
 
 FaultKind KindNamed(std::string_view name) {

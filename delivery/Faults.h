@@ -56,6 +56,11 @@ Fault FileFault(const std::string& path, int error);
 // (3F000, 42P01) is the schema's; the rest the server refused.
 FaultKind Classify(std::string_view sqlstate, bool connectionBroken);
 
+// `text` on one line, as a log line or a terminal's line needs it: each line break, with the
+// blanks around it, becomes "; ", and trailing breaks and blanks go (libpq ends its messages
+// with a line feed and puts a hint on a line of its own after a TAB).
+std::string OneLine(std::string_view text);
+
 // The kind's name, as a reason file keeps it ("refused-row", …), and back (kNone for a name
 // this program does not know).
 std::string_view KindName(FaultKind kind);

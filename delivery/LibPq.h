@@ -21,7 +21,7 @@
     X(PQexitPipelineMode) X(PQfinish) X(PQflush) X(PQfreemem) X(PQgetisnull) X(PQgetResult)         \
     X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQnotifies) X(PQntuples) X(PQpipelineSync)             \
     X(PQresultErrorField) X(PQresultErrorMessage) X(PQresultStatus) X(PQsendQueryParams)            \
-    X(PQsetnonblocking) X(PQsocket) X(PQstatus)
+    X(PQsetnonblocking) X(PQsocket) X(PQsslAttribute) X(PQsslInUse) X(PQstatus)
 // clang-format on
 
 namespace delivery {

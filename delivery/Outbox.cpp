@@ -146,6 +146,34 @@ Fault Outbox::SetAside(const std::string& id, const Fault& reason) const {
     return {};
 }
 
+Fault Outbox::SetAside(const OutboxEntry& entry, const Fault& reason) const {
+    if (folder_.empty()) return {FaultKind::kNoFolder};
+    if (const int error = records::MakeFolders(RejectedPath())) return FileFault(RejectedPath(), error);
+    const std::string name = entry.id + std::string(kSuffix);
+    if (const int error = records::WriteWhole(RejectedPath(), entry.id + ".reason", FaultFileText(reason), Sync::kFile))
+        return FileFault(RejectedPath() + "/" + entry.id + ".reason", error);
+    if (const int error = records::WriteWhole(RejectedPath(), name, OutboxText(entry), Sync::kFileAndFolder))
+        return FileFault(RejectedPath() + "/" + name, error);
+    return {};
+}
+
+Fault Outbox::RetryRejected(int& restored) const {
+    restored = 0;
+    const std::vector<std::string> ids = IdsIn(RejectedPath(), kSuffix);
+    if (ids.empty()) return {};
+    if (const int error = records::MakeFolders(OutboxPath())) return FileFault(OutboxPath(), error);
+    for (const std::string& id : ids) {
+        const std::string from = RejectedPath() + "/" + id + std::string(kSuffix);
+        const std::string to = OutboxPath() + "/" + id + std::string(kSuffix);
+        if (rename(from.c_str(), to.c_str()) != 0) return FileFault(from, errno);
+        unlink((RejectedPath() + "/" + id + ".reason").c_str());
+        ++restored;
+    }
+    if (const int error = records::SyncFolder(OutboxPath())) return FileFault(OutboxPath(), error);
+    if (const int error = records::SyncFolder(RejectedPath())) return FileFault(RejectedPath(), error);
+    return {};
+}
+
 std::vector<SetAsideTest> Outbox::SetAsideTests() const {
     std::vector<SetAsideTest> tests;
     for (const std::string& id : IdsIn(RejectedPath(), kSuffix))

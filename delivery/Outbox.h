@@ -67,7 +67,12 @@ public:
 
     // Moves a test into rejected/ with the reason beside it.
     Fault SetAside(const std::string& id, const Fault& reason) const;
+    // A test that has no file (it could not be written): written into rejected/ with the reason.
+    Fault SetAside(const OutboxEntry& entry, const Fault& reason) const;
     std::vector<SetAsideTest> SetAsideTests() const;
+    // Puts every test set aside back into the outbox, its reason dropped, for the next pass;
+    // `restored` counts them.
+    Fault RetryRejected(int& restored) const;
 
     // Why the last try failed; none after a good one, or before any.
     void KeepLastError(const Fault& error) const;

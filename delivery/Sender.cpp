@@ -4,6 +4,7 @@
 #include "delivery/Sender.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -77,11 +78,22 @@ Pass Deliver(Connection& db, std::vector<const OutboxEntry*> tests, const Option
 
 }  // namespace
 
-Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options) {
+Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options,
+                      const std::vector<OutboxEntry>& unwritten) {
     Report report;
-    // Counted by the files' names: a damaged file is set aside before the count that ends a pass.
-    const auto waitingNow = [&] { return static_cast<int>(outbox.WaitingIds().size()); };
-    if (outbox.WaitingIds().empty()) return report;  // nothing to do, and nothing created
+    // Counted by the files' names (a damaged file is set aside before the count that ends a
+    // pass), and the tests held in memory that are neither delivered nor set aside.
+    const auto waitingNow = [&] {
+        const std::vector<std::string> files = outbox.WaitingIds();
+        int held = 0;
+        for (const OutboxEntry& test : unwritten)
+            if (std::count(report.deliveredIds.begin(), report.deliveredIds.end(), test.id) == 0 &&
+                std::count(report.setAsideIds.begin(), report.setAsideIds.end(), test.id) == 0 &&
+                !std::binary_search(files.begin(), files.end(), test.id))
+                ++held;
+        return static_cast<int>(files.size()) + held;
+    };
+    if (outbox.WaitingIds().empty() && unwritten.empty()) return report;  // nothing to do, and nothing created
     report.tried = true;
     const auto finish = [&](Fault error) {
         report.error = MaskPasswords(std::move(error), conninfo);
@@ -96,12 +108,18 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     };
 
     const SendLock lock(outbox.LockPath(), options.lockTimeout, options.cancel);
-    if (lock.Error()) return finish(lock.Error());
-    outbox.TidyTemporaries(600);
-    outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
+    // A folder where not even the lock can be made (a full disk, one that cannot be written)
+    // leaves its files to a later pass, but the tests held in memory go: the server stores a
+    // test id once, so two programs sending one test at once cannot store it twice.
+    const bool memoryOnly = lock.Error().kind == FaultKind::kFile && !unwritten.empty();
+    if (lock.Error() && !memoryOnly) return finish(lock.Error());
+    if (!memoryOnly) {
+        outbox.TidyTemporaries(600);
+        outbox.SyncOutboxFolder();  // for the tests whose writer left the folder's sync to the sender
+    }
 
     // A file this program cannot read is set aside at once; one of a newer format waits.
-    std::vector<WaitingTest> waiting = outbox.Waiting();
+    std::vector<WaitingTest> waiting = memoryOnly ? std::vector<WaitingTest>{} : outbox.Waiting();
     std::vector<const OutboxEntry*> tests;
     bool newer = false;
     for (const WaitingTest& test : waiting) {
@@ -112,6 +130,10 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
         else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}}))
             ++report.setAside;
     }
+    // A test held in memory whose file has been written meanwhile goes once, from its file.
+    for (const OutboxEntry& test : unwritten)
+        if (std::none_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == test.id; }))
+            tests.push_back(&test);
     if (tests.empty()) return finish(newer ? Fault{FaultKind::kNewerFormat} : Fault{});
 
     Connection::Settings settings;
@@ -123,13 +145,29 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     if (pass.error) return finish(pass.error);
 
     Fault error;
-    if (Fault removed = outbox.Remove(pass.delivered))
+    report.deliveredIds = pass.delivered;
+    const auto hasFile = [&](const std::string& id) {
+        return std::any_of(waiting.begin(), waiting.end(), [&](const WaitingTest& w) { return w.id == id; });
+    };
+    std::vector<std::string> files;  // a test delivered from memory has none
+    std::copy_if(pass.delivered.begin(), pass.delivered.end(), std::back_inserter(files), hasFile);
+    if (Fault removed = outbox.Remove(files))
         error = {FaultKind::kNotRemoved, {removed.Text()}};
     else
         report.delivered = static_cast<int>(pass.delivered.size());
     // The server's words may repeat what a pupil typed, a password too.
-    for (const auto& [id, reason] : pass.refused)
-        if (!outbox.SetAside(id, MaskPasswords(reason, conninfo))) ++report.setAside;
+    for (const auto& refused : pass.refused) {
+        const std::string& id = refused.first;  // a name, not a binding: lambdas capture it
+        const Fault masked = MaskPasswords(refused.second, conninfo);
+        const auto held =
+            std::find_if(unwritten.begin(), unwritten.end(), [&](const OutboxEntry& test) { return test.id == id; });
+        const Fault kept =
+            hasFile(id) || held == unwritten.end() ? outbox.SetAside(id, masked) : outbox.SetAside(*held, masked);
+        if (!kept) {
+            ++report.setAside;
+            report.setAsideIds.push_back(id);
+        }
+    }
     return finish(std::move(error));
 }
 

@@ -67,12 +67,18 @@ struct Report {
     int setAside = 0;    // tests set aside in this pass: refused, or damaged files
     int waiting = 0;     // tests still waiting after the pass
     Fault error;         // why the pass failed, passwords masked; none when it did not
+    // The ids of the tests delivered, and of those set aside, in this pass.
+    std::vector<std::string> deliveredIds{};
+    std::vector<std::string> setAsideIds{};
 };
 
-// Sends what waits in `outbox` to the database `conninfo` (a libpq connection string). With
+// Sends what waits in `outbox` to the database `conninfo` (a libpq connection string), and the
+// tests `unwritten` that could not be written into it (they are held in memory, and count as
+// waiting until delivered; one refused is written into rejected/ when it can be). With
 // nothing waiting it connects to nothing and creates nothing. The error, if any, is kept as the
 // outbox's last error; a pass without one clears it.
-Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options = {});
+Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options = {},
+                      const std::vector<OutboxEntry>& unwritten = {});
 
 // What a report means, for standard error and --send, as the sentences of one line: what was
 // delivered or why nothing was (the fault's sentence as its argument), what was set aside and

@@ -16,10 +16,12 @@ CC=clang-14 CXX=clang++-14 "$root/scripts/configure.sh" "$root/tests/fuzz" "$bui
 cmake --build "$build" -j"$(nproc)"
 
 declare -A seeds=([fuzz_live_hint]=live_hint [fuzz_parse_int32]=parse_int32 [fuzz_digit_string]=digit_string
-              [fuzz_journal_tail]=journal_tail [fuzz_iso_time]=iso_time [fuzz_settings]=settings)
+    [fuzz_iso_time]=iso_time [fuzz_settings]=settings [fuzz_outbox_file]=outbox_file [fuzz_passwords]=passwords
+    [fuzz_journal_tail]=journal_tail)
 failed=0
 summary=()
-for target in fuzz_live_hint fuzz_parse_int32 fuzz_digit_string fuzz_journal_tail fuzz_iso_time fuzz_settings; do
+for target in fuzz_live_hint fuzz_parse_int32 fuzz_digit_string fuzz_iso_time fuzz_settings fuzz_outbox_file \
+    fuzz_passwords fuzz_journal_tail; do
   mkdir -p "$build/corpus/$target" "$build/artifacts"
   log="$build/$target.log"
   echo "== $target for ${seconds}s (log: $log)"

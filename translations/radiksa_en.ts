@@ -46,12 +46,6 @@ string, e.g. &quot;service=radiksa&quot; or
         <translation>a language code</translation>
     </message>
     <message>
-        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
-kodas 0, kai nieko nebelaukia, 1 – kai dar laukia</source>
-        <translation>send the waiting results and exit; the exit status
-is 0 when nothing is left waiting, 1 otherwise</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>list the waiting results with the last error</translation>
     </message>
@@ -86,10 +80,6 @@ is 0 when nothing is left waiting, 1 otherwise</translation>
     <message>
         <source>nežinoma kalba „%1“; galimos: %2</source>
         <translation>unknown language “%1”; the languages are: %2</translation>
-    </message>
-    <message>
-        <source>parinkčių --send ir --pending negalima naudoti kartu</source>
-        <translation>options --send and --pending cannot be used together</translation>
     </message>
     <message>
         <source>Naudojimas: radiksa</source>
@@ -140,6 +130,30 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
+        <source>nusiųsti laukiančius rezultatus ir baigti; išeities
+kodas 0, kai nieko nebelaukia, 1 – kai dar laukia,
+3 – kai yra atidėtų testų</source>
+        <translation>send the waiting results and exit; the exit status
+is 0 when nothing is left waiting, 1 when tests still
+wait, 3 when tests are set aside</translation>
+    </message>
+    <message>
+        <source>atidėtus testus grąžinti į siunčiamų aplanką</source>
+        <translation>put the tests set aside back into the outbox</translation>
+    </message>
+    <message>
+        <source>patikrinti ryšį su duomenų baze, TLS, naudotoją,
+schemos versiją ir teisę siųsti; išeities kodas 0,
+tik jei testą dabar galima nusiųsti</source>
+        <translation>check the connection to the database, its TLS, the
+login, the schema version and the right to deliver;
+the exit status is 0 only if a test could go now</translation>
+    </message>
+    <message>
+        <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
+        <translation>options %1 and %2 cannot be used together</translation>
+    </message>
+    <message>
         <source>lango kalba: %1; be jos – pirmoji
 darbalaukio kalba, kurią programa moka,
 o jei tokios nėra – lietuvių</source>
@@ -150,54 +164,6 @@ has, else Lithuanian</translation>
     <message>
         <source>Daugiau informacijos: „radiksa --help“.</source>
         <translation>Try &apos;radiksa --help&apos; for more information.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDelivery</name>
-    <message>
-        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1</source>
-        <translation>the test&apos;s results could not be written to the outbox: %1</translation>
-    </message>
-    <message>
-        <source>Nieko nelaukia.</source>
-        <translation>Nothing is waiting.</translation>
-    </message>
-    <message>
-        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
-        <translation>no database is set (the key “database” or --database), and tests waiting: %1</translation>
-    </message>
-    <message>
-        <source>Laukia testų: %1 (%2)</source>
-        <translation>Tests waiting: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>neperskaitomas: %1</source>
-        <translation>unreadable: %1</translation>
-    </message>
-    <message>
-        <source>baigtas, pažymys %1</source>
-        <translation>finished, grade %1</translation>
-    </message>
-    <message>
-        <source>nebaigtas, %1 iš 10</source>
-        <translation>unfinished, %1 of 10</translation>
-    </message>
-    <message>
-        <source>%1  %2 testas  %3  %4  %5 (%6)</source>
-        <extracomment>A test waiting: when it ended, the test&apos;s number, its mode, how far it came, who took it.</extracomment>
-        <translation>%1  test %2  %3  %4  %5 (%6)</translation>
-    </message>
-    <message>
-        <source>Paskutinė klaida: %1</source>
-        <translation>Last error: %1</translation>
-    </message>
-    <message>
-        <source>Atidėta, duomenų bazė atmetė: %1 (%2)</source>
-        <translation>Set aside, refused by the database: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
-        <translation>No database is set: the key “database” or --database.</translation>
     </message>
 </context>
 <context>
@@ -278,6 +244,11 @@ has, else Lithuanian</translation>
         <source>Spausdinti negalima: %1. Rezultatus vis tiek galima išsaugoti PDF faile arba nukopijuoti.</source>
         <extracomment>A message box. %1 is why the printing module could not be loaded, as the toolkit says it.</extracomment>
         <translation>Printing is not available: %1. The results can still be saved as a PDF file or copied.</translation>
+    </message>
+    <message>
+        <source>Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui.</source>
+        <extracomment>A message box as the window closes: a test&apos;s results could not be written on this computer&apos;s disk (it is full, say) nor sent to the school&apos;s database, and are lost.</extracomment>
+        <translation>Your test results could not be saved on this computer or sent to your teacher, so your teacher will not get them. Please tell your teacher.</translation>
     </message>
 </context>
 <context>
@@ -437,6 +408,130 @@ has, else Lithuanian</translation>
         <source>dar laukia: %1</source>
         <extracomment>Follows the line on a try to send results: %1 tests that still wait.</extracomment>
         <translation>still waiting: %1</translation>
+    </message>
+    <message>
+        <source>testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; jie laikomi atmintyje ir bus siunčiami</source>
+        <extracomment>Standard error: %1 why the test&apos;s file could not be written.</extracomment>
+        <translation>the test&apos;s results could not be written into the outbox: %1; they are kept in memory and will be sent</translation>
+    </message>
+    <message>
+        <source>Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected</source>
+        <extracomment>--pending: %1 the number of tests set aside, %2 their folder.</extracomment>
+        <translation>Tests set aside: %1 (%2); to put them back: radiksa --retry-rejected</translation>
+    </message>
+    <message>
+        <source>Nieko nelaukia.</source>
+        <extracomment>--send and --pending: the outbox is empty.</extracomment>
+        <translation>Nothing is waiting.</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database), o laukia testų: %1</source>
+        <extracomment>--send: %1 tests wait, and no database is set.</extracomment>
+        <translation>no database is set (the key “database” or --database), and tests are waiting: %1</translation>
+    </message>
+    <message>
+        <source>Laukia testų: %1 (%2)</source>
+        <extracomment>--pending: %1 the number of tests waiting, %2 their folder.</extracomment>
+        <translation>Tests waiting: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>neperskaitomas: %1</source>
+        <extracomment>--pending: a waiting file that cannot be read: %1 why.</extracomment>
+        <translation>unreadable: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)</source>
+        <translation>%1  test %2  %3  finished, grade %4  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)</source>
+        <extracomment>--pending, a test left before its end: %4 the position reached, of 10.</extracomment>
+        <translation>%1  test %2  %3  unfinished, %4 of 10  %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Paskutinė klaida: %1</source>
+        <extracomment>--pending: %1 why the last try to send failed.</extracomment>
+        <translation>Last error: %1</translation>
+    </message>
+    <message>
+        <source>Duomenų bazė nenustatyta: raktas „database“ arba --database.</source>
+        <translation>No database is set: the key “database” or --database.</translation>
+    </message>
+    <message>
+        <source>Grąžinta į siunčiamų aplanką testų: %1</source>
+        <extracomment>--retry-rejected: %1 the tests put back into the outbox, to be sent by the next try.</extracomment>
+        <translation>Tests put back into the outbox: %1</translation>
+    </message>
+    <message>
+        <source>gerai</source>
+        <extracomment>--check: a check&apos;s verdict, at the start of its line.</extracomment>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>pastaba</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>klaida</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>prisijungimas</source>
+        <extracomment>--check: the name of the check of the connection to the school&apos;s database.</extracomment>
+        <translation>connection</translation>
+    </message>
+    <message>
+        <source>duomenų bazė nenustatyta (raktas „database“ arba --database)</source>
+        <translation>no database is set (the key “database” or --database)</translation>
+    </message>
+    <message>
+        <source>pavyko</source>
+        <translation>made</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>--check: the name of the check of the connection&apos;s encryption.</extracomment>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>nenaudojamas: ryšys nešifruotas</source>
+        <extracomment>--check: the connection is not encrypted; a local socket may need none.</extracomment>
+        <translation>not used: the connection is not encrypted</translation>
+    </message>
+    <message>
+        <source>naudotojas</source>
+        <extracomment>--check: the name of the check of the database login.</extracomment>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>„%1“ nėra rolės radiksa_pupil narys: rezultatų siųsti negali</source>
+        <extracomment>--check: %1 the database login, which may not deliver results.</extracomment>
+        <translation>“%1” is not a member of the role radiksa_pupil: it cannot deliver results</translation>
+    </message>
+    <message>
+        <source>„%1“, mokinio paties: testai pažymimi patikrintais</source>
+        <extracomment>--check: %1 the pupil&apos;s own database login; the server checks that each test is hers.</extracomment>
+        <translation>“%1”, the pupil’s own: tests are marked as verified</translation>
+    </message>
+    <message>
+        <source>„%1“, bendras klasės: testai pažymimi nepatikrintais</source>
+        <extracomment>--check: %1 a shared lab login; its tests are marked as not verified.</extracomment>
+        <translation>“%1”, a shared lab login: tests are marked as not verified</translation>
+    </message>
+    <message>
+        <source>schemos versija</source>
+        <extracomment>--check: the name of the check of the database&apos;s schema version.</extracomment>
+        <translation>schema version</translation>
+    </message>
+    <message>
+        <source>teisė siųsti</source>
+        <extracomment>--check: the name of the dry run of a test&apos;s delivery, rolled back.</extracomment>
+        <translation>right to deliver</translation>
+    </message>
+    <message>
+        <source>bandomasis testas priimtas ir atšauktas</source>
+        <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
+        <translation>a trial test was taken and rolled back</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,7 @@ TForm1::TForm1(Seams seams)
       dialogs_(seams.dialogs),
       journalPath_(std::move(seams.journalPath)),
       testEnded_(std::move(seams.testEnded)),
+      unkeptTests_(std::move(seams.unkeptTests)),
       withPicture_(seams.picture) {
     fontDatabase_ = FillFontDatabase();
     if (!draws_) {

@@ -78,6 +78,9 @@ public:
         // Told of every test once, as it ends: finished, when its results are shown, or abandoned,
         // when the window closes during it. After the journal got it.
         std::function<void(const drill::TestRecord&)> testEnded{};
+        // Asked as the window closes: the tests whose results are neither kept on the disk nor
+        // delivered (a full disk); any is told in a box.
+        std::function<int()> unkeptTests{};
     };
 
     TForm1();
@@ -183,6 +186,7 @@ private:
     window::FileDialogs* dialogs_;
     std::function<std::string()> journalPath_;
     std::function<void(const drill::TestRecord&)> testEnded_;
+    std::function<int()> unkeptTests_;
     window::WindowState windowState_ = window::WindowState::Idle;
     bool testUnderWay_ = false;        // from its start until its results are shown or it is kept abandoned
     std::time_t testStarted_ = 0;      // when the test under way began

@@ -139,9 +139,16 @@ void TForm1::KeepFinishedTest() {
 }
 
 // Closing the window during a test ("Baigti", the close box, the end of the session) keeps what
-// there is of it, when anything is kept at all; the window closes in any case.
+// there is of it, when anything is kept at all; the window closes in any case. Results that
+// could be neither written on the disk nor delivered are lost with the program: the pupil is
+// told in a box, as a journal that cannot be written is told, before the window goes.
 void TForm1::closeEvent(QCloseEvent* event) {
     if (testUnderWay_) KeepAbandonedTest();
+    if (unkeptTests_ && unkeptTests_() > 0)
+        //: A message box as the window closes: a test's results could not be written on this
+        //: computer's disk (it is full, say) nor sent to the school's database, and are lost.
+        boxes_->Warn(this, tr("Jūsų testo rezultatų nepavyko nei išsaugoti šiame kompiuteryje, nei nusiųsti "
+                              "mokytojui, todėl mokytojas jų negaus. Pasakykite apie tai mokytojui."));
     QWidget::closeEvent(event);
 }
 

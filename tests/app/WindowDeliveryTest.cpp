@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/ResultsDelivery.h"
@@ -54,8 +58,14 @@ protected:
         app::StartOptions start;
         if (!conninfo.empty()) start.database = QString::fromStdString(conninfo);
         delivery = std::make_unique<app::ResultsDelivery>(start, folder + "/state/radiksa", options);
-        form = std::make_unique<TForm1>(TForm1::Seams{
-            &draws, &boxes, false, &dialogs, {}, [this](const drill::TestRecord& test) { delivery->TestEnded(test); }});
+        form =
+            std::make_unique<TForm1>(TForm1::Seams{&draws,
+                                                   &boxes,
+                                                   false,
+                                                   &dialogs,
+                                                   {},
+                                                   [this](const drill::TestRecord& test) { delivery->TestEnded(test); },
+                                                   [this] { return delivery->Unkept(); }});
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -170,6 +180,129 @@ TEST_F(WindowDelivery, AStoppedServerNeverStopsTheWindow) {
     ASSERT_TRUE(WaitForCourier());
     EXPECT_EQ(server.TestIds(database).size(), 1u);
 }
+
+// --- A state folder that cannot be written -------------------------------------------------
+
+// How the state folder is kept from being written, and how that is undone. The full and the
+// read-only disk are small tmpfs mounts, which need root (as CI has); a file where the folder
+// should be works for anyone.
+struct StuckDisk {
+    const char* name;
+    bool needsRoot;
+    std::function<bool(const std::string& state)> make;  // false: not possible here
+    std::function<void(const std::string& state)> undo;
+    std::function<void(const std::string& state)> end;  // before the folder is removed
+};
+
+bool Mount(const std::string& state, const char* options) {
+    return std::filesystem::create_directories(state) && mount("tmpfs", state.c_str(), "tmpfs", 0, options) == 0;
+}
+
+std::vector<StuckDisk> StuckDisks() {
+    const auto unmount = [](const std::string& state) { umount2(state.c_str(), MNT_DETACH); };
+    return {
+        {"a_file_where_the_folder_should_be", false,
+         [](const std::string& state) { return std::ofstream(state).good(); },
+         [](const std::string& state) { std::filesystem::remove(state); }, [](const std::string&) {}},
+        {"a_full_disk", true,
+         [](const std::string& state) {
+             if (!Mount(state, "size=64k,mode=0700")) return false;
+             std::ofstream filler(state + "/filler", std::ios::binary);
+             const std::string block(4096, 'x');
+             while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+             }
+             return true;
+         },
+         [](const std::string& state) { std::filesystem::remove(state + "/filler"); }, unmount},
+        {"a_read_only_disk", true,
+         [](const std::string& state) {
+             return Mount(state, "size=64k,mode=0700") &&
+                    mount(nullptr, state.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         [](const std::string& state) { mount(nullptr, state.c_str(), nullptr, MS_REMOUNT, nullptr); }, unmount},
+    };
+}
+
+struct FullDiskCase {
+    StuckDisk disk;
+    bool serverUp;
+};
+
+class WindowOnAStuckDisk : public WindowDelivery, public ::testing::WithParamInterface<FullDiskCase> {
+protected:
+    void TearDown() override {
+        if (made) GetParam().disk.end(folder + "/state");
+        WindowDelivery::TearDown();
+    }
+    // The database as the user's settings file gives it, read before every pass.
+    void SetDatabase(const std::string& conninfo) {
+        std::filesystem::create_directories(folder + "/config/radiksa");
+        std::ofstream(folder + "/config/radiksa/radiksa.conf") << "database=" << conninfo << "\n";
+    }
+    bool made = false;
+};
+
+// The pupil finishes a test and leaves the next midway while the outbox cannot be written.
+// With the server up both go from memory, once each, and closing tells nothing. With it down
+// both stay in memory and closing tells the pupil in one box; then, the disk mended, the next
+// pass writes them, and once the server is there they go, once each, from their files.
+TEST_P(WindowOnAStuckDisk, LosesNoTest) {
+    const FullDiskCase& c = GetParam();
+    if (c.disk.needsRoot && geteuid() != 0) GTEST_SKIP() << "a tmpfs of the test's own needs root";
+    PostgresServer& server = PostgresServer::Shared();
+    const std::string database = server.CleanDatabase();
+    const std::string up = server.PupilConninfo(database), down = "host=127.0.0.1 port=1 dbname=radiksa";
+    ASSERT_TRUE(made = c.disk.make(folder + "/state")) << "the disk could not be made";
+    SetDatabase(c.serverUp ? up : down);
+    Open("");
+    FinishTest();
+    ASSERT_TRUE(WaitForCourier());
+    Click(form->BitBtn2);
+    form->close();
+    ASSERT_TRUE(WaitForCourier());
+    delivery::Courier& courier = *delivery->Courier();
+    const delivery::Outbox outbox(folder + "/state/radiksa");
+
+    if (c.serverUp) {
+        EXPECT_EQ(server.TestIds(database).size(), 2u);
+        EXPECT_EQ(courier.Held(), 0);
+        EXPECT_TRUE(boxes.warnings.empty()) << boxes.warnings.front().toStdString();
+        c.disk.undo(folder + "/state");
+        courier.Kick();
+        ASSERT_TRUE(WaitForCourier());
+        EXPECT_TRUE(outbox.WaitingIds().empty()) << "a delivered test was written after all";
+        return;
+    }
+    EXPECT_TRUE(server.TestIds(database).empty());
+    EXPECT_EQ(courier.Held(), 2);
+    EXPECT_EQ(courier.LastReport().waiting, 2);
+    EXPECT_EQ(courier.LastReport().error.kind, delivery::FaultKind::kConnectionFailed);
+    ASSERT_EQ(boxes.warnings.size(), 1u);
+    EXPECT_TRUE(boxes.warnings[0].contains(QStringLiteral("nepavyko nei išsaugoti")))
+        << boxes.warnings[0].toStdString();
+
+    c.disk.undo(folder + "/state");
+    courier.Kick();
+    ASSERT_TRUE(WaitForCourier());
+    EXPECT_EQ(courier.Held(), 0);
+    EXPECT_EQ(outbox.WaitingIds().size(), 2u);
+    SetDatabase(up);
+    courier.Kick();
+    ASSERT_TRUE(WaitForCourier());
+    EXPECT_EQ(server.TestIds(database).size(), 2u);
+    EXPECT_TRUE(outbox.WaitingIds().empty());
+}
+
+std::vector<FullDiskCase> FullDiskCases() {
+    std::vector<FullDiskCase> cases;
+    for (const StuckDisk& disk : StuckDisks())
+        for (const bool up : {true, false}) cases.push_back({disk, up});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowOnAStuckDisk, ::testing::ValuesIn(FullDiskCases()), [](const auto& info) {
+    return std::string(info.param.disk.name) + (info.param.serverUp ? "_server_up" : "_server_down");
+});
 
 // With no database set, a test ends as it always did: nothing written, no thread, no connection.
 TEST_F(WindowDelivery, TheDefaultRunCreatesNothingAndConnectsNowhere) {

@@ -4,11 +4,11 @@
 
 # The command line, answered without a window: --help and --version print and succeed, also
 # among Qt's options, and a mistake prints what is wrong and where to read more, and fails,
-# in the language a --language anywhere on the line chooses; --pending and --send read the
-# class's outbox (a file written by hand, in its documented format) and send nowhere or to a
-# port where nothing listens, or, in a mount namespace of their own, without libpq or where a
-# damaged test cannot be set aside. No display is given, so a program that tried to open its
-# window here would fail instead.
+# in the language a --language anywhere on the line chooses; --pending, --send and
+# --retry-rejected read the class's outbox (a file written by hand, in its documented format)
+# and send nowhere or to a port where nothing listens, as --check checks, or, in a mount
+# namespace of their own, without libpq or where a damaged test cannot be set aside. No display
+# is given, so a program that tried to open its window here would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
 #
@@ -158,6 +158,37 @@ run 1 --send --database "$closed" --language en
 [[ "$out$err" != *topsecret* ]] || fail "a password was printed: $out $err"
 [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after a failed --send"
 
+# libpq's words on one line, and a URI's password masked where libpq quotes it whole.
+run 1 --send --database "postgresql://lab:Slap%zztas@[::1/radiksa"
+[[ $err != *Slap* && $err == *"********"* && $(wc -l <<<"$err") -eq 1 ]] \
+    || fail "radiksa --send with a URI libpq refuses: '$err'"
+
+# A test set aside: --send says so with a status of its own, --pending lists it with its
+# reason, --retry-rejected puts it back, and --send waits on it again.
+mkdir -p "$XDG_STATE_HOME/radiksa/rejected"
+mv "$XDG_STATE_HOME/radiksa/outbox/$id.test" "$XDG_STATE_HOME/radiksa/rejected/"
+printf '%s\n' refused-row 'radiksa.deliver refused the test by its rule "grade"' \
+    >"$XDG_STATE_HOME/radiksa/rejected/$id.reason"
+run 3 --send
+[[ $err == *"Atidėta testų: 1"* ]] || fail "radiksa --send with a test set aside: '$err'"
+run 0 --pending
+[[ $out == *"Atidėta testų: 1"*"$id"*'by its rule "grade"'* ]] || fail "radiksa --pending of a test set aside: $out"
+run 0 --retry-rejected
+[[ $out == *"testų: 1"* && -f $XDG_STATE_HOME/radiksa/outbox/$id.test && ! -e $XDG_STATE_HOME/radiksa/rejected/$id.reason ]] \
+    || fail "radiksa --retry-rejected did not put the test back: $out $err"
+run 1 --send --database "$closed"
+run 2 --send --retry-rejected
+[[ $err == *"parinkčių --send ir --retry-rejected negalima naudoti kartu"* ]] || fail "two commands at once: '$err'"
+
+# --check, without a display: one line per check, 0 only when a test could go now.
+run 1 --check
+[[ $out == "klaida  prisijungimas: duomenų bazė nenustatyta"* ]] || fail "radiksa --check without a database: '$out'"
+run 1 --check --database "$closed"
+[[ $out == "klaida  prisijungimas: nepavyko prisijungti"* && $out != *topsecret* && $(wc -l <<<"$out") -eq 1 ]] \
+    || fail "radiksa --check to nowhere: '$out'"
+run 1 --check --language en
+[[ $out == "error  connection: no database is set"* ]] || fail "radiksa --check in English: '$out'"
+
 # The school's file wins over the command line, and says so.
 mkdir -p "$work/school/radiksa"
 echo "database=$closed" >"$work/school/radiksa/radiksa.conf"
@@ -186,7 +217,8 @@ else
     with_mounts 1 "$rejected" "$rejected" ro -- --send --database "$closed"
     [[ "$out$err" == *"dar laukia: 1"* ]] || fail "radiksa --send with a damaged test left waiting: '$out' '$err'"
     [[ -f $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] || fail "the damaged test that could not be set aside is gone"
-    run 0 --send --database "$closed"
+    # Set aside at last: --send's status of its own for it.
+    run 3 --send --database "$closed"
     [[ $out == *"atidėta atmestų testų: 1"* && ! -e $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] \
         || fail "radiksa --send does not set a damaged test aside: '$out' '$err'"
 fi

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "delivery/DeliverySupport.h"
+#include "delivery/Passwords.h"
 
 namespace {
 
@@ -55,6 +56,65 @@ TEST(Connection, WaitsTheLongestTimeoutForTwoHostsTillTold) {
     quit.join();
     close(listener);
     EXPECT_EQ(fault.kind, delivery::FaultKind::kCancelled) << ::testing::PrintToString(fault);
+}
+
+}  // namespace
+
+namespace {
+
+// Connection strings libpq refuses before it connects, each quoting the password in its own
+// words: the whole URI, or the value with a bad percent escape. What the delivery reports of
+// them is one line without the password, written or decoded.
+struct Refusal {
+    const char* name;
+    std::string conninfo;
+    std::vector<std::string> passwords;  // as written and as meant
+    bool quoted = true;                  // libpq's words quote it, or a piece of it
+};
+
+class RefusedByLibPq : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedByLibPq, IsOneLineWithoutThePassword) {
+    const Refusal& r = GetParam();
+    delivery::Connection db({});
+    const delivery::Fault fault = delivery::MaskPasswords(db.Open(r.conninfo), r.conninfo);
+    ASSERT_EQ(fault.kind, delivery::FaultKind::kConnectionFailed) << fault.Text();
+    ASSERT_EQ(fault.details.size(), 1u);
+    const std::string& said = fault.details[0];
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    if (r.quoted) {
+        EXPECT_NE(said.find("********"), std::string::npos) << "libpq quoted no password here: " << said;
+    }
+    for (const std::string& password : r.passwords) EXPECT_EQ(said.find(password), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedByLibPq,
+    ::testing::Values(
+        Refusal{"bad_percent_escape", "postgresql://lab:Slapt%zzas@db/radiksa", {"Slapt%zzas", "Slapt"}},
+        Refusal{"percent_escape_of_nul", "postgresql://lab:Slap%00tas@db/radiksa", {"Slap%00tas", "Slap"}},
+        Refusal{"unclosed_ipv6_host", "postgresql://lab:Slaptas-1@[::1/radiksa", {"Slaptas-1"}},
+        Refusal{"empty_ipv6_host", "postgresql://lab:Slaptas%2F2@[]/radiksa", {"Slaptas%2F2", "Slaptas/2"}},
+        // libpq takes "lab:Sla" for a host and a port, and says the port is no number
+        Refusal{"a_slash_in_the_password", "postgresql://lab:Sla/ptas@[::1/radiksa", {"Sla/ptas", "Sla"}},
+        Refusal{"an_at_in_the_password", "postgresql://lab:Sla@ptas@[::1/radiksa", {"Sla@ptas", "Sla"}, false},
+        Refusal{"bad_escape_in_the_query", "postgresql://db/radiksa?password=Slapt%zzas&user=lab", {"Slapt%zzas"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// libpq's messages on one line: the hint after a TAB, a detail of several lines, the last
+// line feed.
+TEST(OneLine, JoinsTheLinesOfAMessage) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"connection to server at \"db\" (10.0.0.1), port 5432 failed: Connection refused\n"
+         "\tIs the server running on that host and accepting TCP/IP connections?\n",
+         "connection to server at \"db\" (10.0.0.1), port 5432 failed: Connection refused; Is the server running on "
+         "that host and accepting TCP/IP connections?"},
+        {"one\r\ntwo\n\n  three  \n", "one; two; three"},
+        {"no break", "no break"},
+        {"\n\n", ""},
+        {"a\tb", "a b"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(delivery::OneLine(text), line) << text;
 }
 
 }  // namespace

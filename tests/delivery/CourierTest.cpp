@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 #include <vector>
 
@@ -64,6 +65,34 @@ TEST(Courier, ASuccessEndsTheBackoff) {
     EXPECT_FALSE(courier.LastReport().error);
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 0}));
+}
+
+// A test whose file cannot be written (a file stands where the outbox's folder should be) is
+// held in memory; each pass tries to write it again, and once the folder can be made, it
+// waits in the outbox as any other, the same test, and is held no more.
+TEST(Courier, WritesAHeldTestOnceItCan) {
+    TempDir dir;
+    const std::string folder = dir.path() + "/state";
+    ASSERT_TRUE(std::ofstream(folder).good());
+    delivery::Courier::Settings settings;
+    settings.outboxFolder = folder + "/radiksa";
+    settings.conninfo = [] { return std::string(); };  // no database: the passes only write
+    settings.delay = [](int) { return std::chrono::milliseconds(1h); };
+    delivery::Courier courier(std::move(settings));
+    const delivery::OutboxEntry entry = testing_support::SampleTest(3);
+    courier.Hold(entry);
+    ASSERT_TRUE(courier.WaitUntilIdle(10s));
+    EXPECT_EQ(courier.Held(), 1);
+    EXPECT_EQ(courier.WriteHeld(), 1);
+
+    ASSERT_EQ(unlink(folder.c_str()), 0);
+    courier.Kick();
+    ASSERT_TRUE(courier.WaitUntilIdle(10s));
+    EXPECT_EQ(courier.Held(), 0);
+    const std::vector<delivery::WaitingTest> waiting = delivery::Outbox(folder + "/radiksa").Waiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    ASSERT_TRUE(waiting[0].entry);
+    EXPECT_EQ(delivery::OutboxText(*waiting[0].entry), delivery::OutboxText(entry));
 }
 
 }  // namespace

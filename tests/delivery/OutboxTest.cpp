@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "delivery/DeliverySupport.h"
@@ -206,6 +207,40 @@ TEST(Outbox, SetsARejectedTestAsideWithItsReason) {
     EXPECT_EQ(aside[0].id, refused.id);
     EXPECT_EQ(aside[0].reason, reason);
     EXPECT_EQ(ReadWhole(aside[0].path), delivery::OutboxText(refused));
+}
+
+// A test set aside from a file and one from memory (it had no file) are listed alike, with
+// their reasons; --retry-rejected puts both back, whole, and drops the reasons.
+TEST(Outbox, PutsTheTestsSetAsideBackWhole) {
+    TempDir dir;
+    const Outbox outbox(dir.path());
+    const OutboxEntry fromFile = SampleTest(1), fromMemory = SampleTest(2, false, 4);
+    ASSERT_TRUE(Ok(outbox.Add(fromFile)));
+    const Fault reason{FaultKind::kRefusedRow, {"radiksa.deliver refused the test by its rule \"grade\""}};
+    ASSERT_TRUE(Ok(outbox.SetAside(fromFile.id, reason)));
+    ASSERT_TRUE(Ok(outbox.SetAside(fromMemory, reason)));
+    EXPECT_TRUE(outbox.Waiting().empty());
+    std::set<std::string> aside;
+    for (const delivery::SetAsideTest& test : outbox.SetAsideTests()) {
+        EXPECT_EQ(test.reason, reason) << test.id;
+        aside.insert(test.id);
+    }
+    EXPECT_EQ(aside, (std::set<std::string>{fromFile.id, fromMemory.id}));
+
+    int restored = -1;
+    ASSERT_TRUE(Ok(outbox.RetryRejected(restored)));
+    EXPECT_EQ(restored, 2);
+    EXPECT_TRUE(outbox.SetAsideTests().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(outbox.RejectedPath())) << "a reason stayed behind";
+    std::map<std::string, std::string> waiting;
+    for (const delivery::WaitingTest& test : outbox.Waiting()) {
+        ASSERT_TRUE(test.entry) << test.problem.why.Lithuanian();
+        waiting[test.id] = delivery::OutboxText(*test.entry);
+    }
+    EXPECT_EQ(waiting, (std::map<std::string, std::string>{{fromFile.id, delivery::OutboxText(fromFile)},
+                                                           {fromMemory.id, delivery::OutboxText(fromMemory)}}));
+    ASSERT_TRUE(Ok(outbox.RetryRejected(restored)));
+    EXPECT_EQ(restored, 0);
 }
 
 TEST(Outbox, KeepsTheLastError) {

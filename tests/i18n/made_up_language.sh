@@ -47,7 +47,7 @@ write_waiting_test "$id"
 mkdir -p "$work/school/radiksa"
 echo "language=qaa" >"$work/school/radiksa/radiksa.conf"
 run 0 --pending --language lt
-[[ $out == "‹Laukia testų: 1 ("*"$id"*"2 testas  ‹Kontrolinis›  ‹nebaigtas, 1 iš 10›  ona (Ona Onaitytė)›"* &&
+[[ $out == "‹Laukia testų: 1 ("*"$id"*"2 testas  ‹Kontrolinis›  nebaigtas, 1 iš 10  ona (Ona Onaitytė)›"* &&
    $out == *"‹Duomenų bazė nenustatyta: raktas „database“ arba --database.›"* ]] \
     || fail "radiksa --pending in the school's language qaa: $out"
 [[ $err == "radiksa: ‹--language nepaisoma: mokyklos nustatymų failas „$work/school/radiksa/radiksa.conf“ nustato „language“›" ]] \

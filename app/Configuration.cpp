@@ -3,15 +3,12 @@
 
 #include "app/Configuration.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "i18n/Marked.h"
+#include "records/FileWrites.h"
 
 namespace app {
 
@@ -55,28 +52,13 @@ i18n::Message Unreadable(const std::string& path, int error) {
 // The file's keys; a file that exists but cannot be read adds a sentence to `problems`.
 std::map<std::string, std::string> ReadFile(const std::string& path, std::vector<i18n::Message>& problems) {
     if (path.empty()) return {};
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) problems.push_back(Unreadable(path, errno));
+    const records::WholeFile file = records::ReadWhole(path);
+    if (file.error == ENOENT || file.error == ENOTDIR) return {};
+    if (file.error != 0) {
+        problems.push_back(Unreadable(path, file.error));
         return {};
     }
-    std::string text;
-    struct stat info {};
-    int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EISDIR;
-    char buffer[4096];
-    while (error == 0) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    if (error != 0) {
-        problems.push_back(Unreadable(path, error));
-        return {};
-    }
-    return ReadIni(text);
+    return ReadIni(file.text);
 }
 
 }  // namespace

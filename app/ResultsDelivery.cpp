@@ -25,19 +25,6 @@ void Say(std::FILE* to, const std::string& line) {
     std::fflush(to);
 }
 
-// A report's line in the language of `texts`: its parts joined by "; ", the fault's sentence,
-// the argument of the first, translated too.
-std::string SummaryLine(const delivery::Report& report, const TerminalTexts& texts) {
-    std::string line;
-    const std::vector<i18n::Message> parts = delivery::SummaryParts(report);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        i18n::Message part = parts[i];
-        if (i == 0 && report.error) part.arguments = {texts(report.error.Message())};
-        line += (line.empty() ? "" : "; ") + texts(part);
-    }
-    return line;
-}
-
 }  // namespace
 
 ResultsDelivery::ResultsDelivery(StartOptions options, std::string outboxFolder, delivery::Options senderOptions)
@@ -53,7 +40,7 @@ void ResultsDelivery::StartCourier() {
     settings.outboxFolder = folder_;
     settings.conninfo = [options = options_] { return DatabaseSetting(options); };
     // On the courier's thread, in the window's language (the translations the application has).
-    settings.log = [](const delivery::Report& report) { Say(stderr, SummaryLine(report, TerminalTexts())); };
+    settings.log = [](const delivery::Report& report) { Say(stderr, delivery::Summary(report, TerminalTexts())); };
     settings.options = senderOptions_;
     courier_ = std::make_unique<delivery::Courier>(std::move(settings));
 }
@@ -72,7 +59,7 @@ void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
                            RADIKSA_TEXT("delivery",
                                         "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; "
                                         "jie laikomi atmintyje ir bus siunčiami"),
-                           {texts(written.Message())}}));
+                           {delivery::FaultText(written, texts)}}));
         courier_->Hold(std::move(entry));
         return;
     }
@@ -117,7 +104,26 @@ std::string SetAsideList(const delivery::Outbox& outbox, const TerminalTexts& sh
         shown(Said(RADIKSA_TEXT("delivery", "Atidėta testų: %1 (%2); grąžinti: radiksa --retry-rejected"),
                    {std::to_string(aside.size()), outbox.RejectedPath()})) +
         "\n";
-    for (const delivery::SetAsideTest& a : aside) text += "  " + a.id + "  " + shown(a.reason.Message()) + "\n";
+    // A file nobody could read and a test the server refused are told apart: only the second
+    // was ever seen by a server.
+    for (const bool damaged : {false, true}) {
+        std::string lines;
+        int count = 0;
+        for (const delivery::SetAsideTest& a : aside) {
+            if ((a.reason.kind == delivery::FaultKind::kDamagedFile) != damaged) continue;
+            lines += "  " + a.id + "  " + delivery::FaultText(a.reason, shown) + "\n";
+            ++count;
+        }
+        if (count == 0) continue;
+        text += shown(damaged ? Said(
+                                    //: --pending and --send: %1 files set aside that hold no test.
+                                    RADIKSA_TEXT("delivery", "Atidėta, failai sugadinti: %1"), {std::to_string(count)})
+                              : Said(
+                                    //: --pending and --send: %1 tests the school's database refused.
+                                    RADIKSA_TEXT("delivery", "Atidėta, duomenų bazė atmetė: %1"),
+                                    {std::to_string(count)})) +
+                "\n" + lines;
+    }
     return text;
 }
 
@@ -145,7 +151,7 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
     } else if (const delivery::Report report = delivery::DeliverWaiting(outbox, database); !report.tried) {
         std::fputs((shown(nothing) + "\n").c_str(), out);
     } else {
-        const std::string line = SummaryLine(report, shown);
+        const std::string line = delivery::Summary(report, shown);
         if (!report.error)
             std::fputs((line + "\n").c_str(), out);
         else
@@ -196,7 +202,8 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
     }
     if (const delivery::Fault error = outbox.LastError())
         //: --pending: %1 why the last try to send failed.
-        text += shown(Said(RADIKSA_TEXT("delivery", "Paskutinė klaida: %1"), {shown(error.Message())})) + "\n";
+        text +=
+            shown(Said(RADIKSA_TEXT("delivery", "Paskutinė klaida: %1"), {delivery::FaultText(error, shown)})) + "\n";
     text += SetAsideList(outbox, shown);
     if (!waiting.empty() && DatabaseSetting(options).empty())
         text += shown(Said(RADIKSA_TEXT("delivery", "Duomenų bazė nenustatyta: raktas „database“ arba --database."))) +
@@ -216,7 +223,7 @@ int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolde
             .c_str(),
         out);
     if (!fault) return 0;
-    Say(err, shown(fault.Message()));
+    Say(err, delivery::FaultText(fault, shown));
     return 1;
 }
 

@@ -106,8 +106,10 @@ Fault Connection::Open(const std::string& conninfo) {
         }
         pq.PQconninfoFree(used);
     }
-    const int seconds = ConnectDeadlineSeconds(ConnectTimeoutSeconds(timeout),
-                                               1 + static_cast<int>(std::count(hosts.begin(), hosts.end(), ',')));
+    const int seconds = settings_.connectTimeout
+                            ? static_cast<int>(std::clamp<long long>(settings_.connectTimeout->count(), 1, INT_MAX))
+                            : ConnectDeadlineSeconds(ConnectTimeoutSeconds(timeout),
+                                                     1 + static_cast<int>(std::count(hosts.begin(), hosts.end(), ',')));
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
     for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;
          status = pq.PQconnectPoll(conn_)) {

@@ -71,6 +71,9 @@ class Connection {
 public:
     struct Settings {
         std::chrono::milliseconds answerTimeout{20000};
+        // The whole wait for the connection, when the caller sets its own rather than the
+        // connection string's connect_timeout for each host.
+        std::optional<std::chrono::seconds> connectTimeout;
         // Set from another thread to end a wait early, with FaultKind::kCancelled.
         const std::atomic<bool>* cancel = nullptr;
         std::string applicationName = "radiksa";  // unless the connection string names one

@@ -74,11 +74,20 @@ const KindRow& RowOf(FaultKind kind) {
 
 }  // namespace
 
-i18n::Message Fault::Message() const { return {i18n::kDelivery, RowOf(kind).sentence, details}; }
+i18n::Message FaultMessage(FaultKind kind, const std::vector<std::string>& details) {
+    if (kind == FaultKind::kDamagedFile && !details.empty())
+        return {i18n::kDelivery, RowOf(kind).sentence, {i18n::Fill(details[0], {details.begin() + 1, details.end()})}};
+    return {i18n::kDelivery, RowOf(kind).sentence, details};
+}
 
-std::string Fault::Text() const { return Message().Lithuanian(); }
+std::string FaultText(const Fault& fault, const Translate& translate) {
+    if (fault.kind != FaultKind::kDamagedFile || fault.details.empty()) return translate(fault.Message());
+    const std::vector<std::string> rest(fault.details.begin() + 1, fault.details.end());
+    const std::string why = translate({i18n::kDelivery, fault.details[0].c_str(), rest});
+    return translate({i18n::kDelivery, RowOf(fault.kind).sentence, {why}});
+}
 
-Fault FileFault(const std::string& path, int error) { return {FaultKind::kFile, {path, std::strerror(error)}}; }
+Fault FileFault(const std::string& path, int error) { return {FaultKind::kFile, {path, std::strerror(error)}, error}; }
 
 FaultKind Classify(std::string_view sqlstate, bool connectionBroken) {
     if (connectionBroken) return FaultKind::kConnectionFailed;

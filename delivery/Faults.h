@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What went wrong in the delivery, as a value: a kind, which the backoff, the logging and the
-// tests decide on, and the details its sentence puts in (the server's or the system's own
-// words, a path, a number). Each kind has one sentence, marked for translation; a new kind is
-// one enumerator here and one case in Faults.cpp's table of sentences.
+// What went wrong in the delivery, as a value (records/Fault.h): a kind, which the backoff, the
+// logging and the tests decide on, and the details its sentence puts in (the server's or the
+// system's own words, a path, a number). Each kind has one sentence, marked for translation,
+// and a name its reason files keep: a new kind is one enumerator here and one row in Faults.cpp's
+// table.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "i18n/Message.h"
+#include "records/Fault.h"
 
 namespace delivery {
 
@@ -32,20 +35,20 @@ enum class FaultKind {
     kNoFolder,          // no home folder for the outbox
     kFile,              // a file step failed; details: the path, the system's words
     kNotRemoved,        // the tests were delivered but their files stay; details: the file fault
-    kDamagedFile,       // a file in the outbox is no test; details: what is wrong with it
+    kDamagedFile,       // a file in the outbox is no test; details: why, a sentence and its details
     kNewerFormat,       // tests of a later outbox format wait for a later program (the last kind)
 };
 
-struct Fault {
-    FaultKind kind = FaultKind::kNone;
-    std::vector<std::string> details{};
+// The kind's sentence, to translate (Fault::Message).
+i18n::Message FaultMessage(FaultKind kind, const std::vector<std::string>& details);
 
-    explicit operator bool() const { return kind != FaultKind::kNone; }
-    bool operator==(const Fault&) const = default;
-    // The kind's sentence with the details, to translate; and in Lithuanian.
-    i18n::Message Message() const;
-    std::string Text() const;
-};
+using Fault = records::Fault<FaultKind>;
+
+// The fault's sentence in a run's language: `translate` gives a marked sentence translated and
+// filled in (Message::Lithuanian gives the source language's). A damaged file's reason, whose
+// details are a sentence of the outbox's with its own details, is translated too.
+using Translate = std::function<std::string(const i18n::Message&)>;
+std::string FaultText(const Fault& fault, const Translate& translate);
 
 // A file step that failed with errno `error` on `path`.
 Fault FileFault(const std::string& path, int error);

@@ -18,6 +18,12 @@ namespace delivery {
 
 namespace {
 
+Fault DamagedFile(const FileProblem& problem) {
+    Fault fault{FaultKind::kDamagedFile, {problem.why.text}};
+    fault.details.insert(fault.details.end(), problem.why.arguments.begin(), problem.why.arguments.end());
+    return fault;
+}
+
 struct Pass {
     std::vector<std::string> delivered;
     std::map<std::string, Fault> refused;  // id -> the server's reason
@@ -123,12 +129,14 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     std::vector<const OutboxEntry*> tests;
     bool newer = false;
     for (const WaitingTest& test : waiting) {
-        if (test.entry)
+        if (test.entry) {
             tests.push_back(&*test.entry);
-        else if (test.problem.newer)
+        } else if (test.problem.newer) {
             newer = true;
-        else if (!outbox.SetAside(test.id, {FaultKind::kDamagedFile, {test.problem.why.Lithuanian()}}))
+        } else if (!outbox.SetAside(test.id, DamagedFile(test.problem))) {
             ++report.setAside;
+            ++report.damaged;
+        }
     }
     // A test held in memory whose file has been written meanwhile goes once, from its file.
     for (const OutboxEntry& test : unwritten)
@@ -171,31 +179,32 @@ Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const O
     return finish(std::move(error));
 }
 
-std::vector<i18n::Message> SummaryParts(const Report& report) {
+std::string Summary(const Report& report, const Translate& translate) {
     if (!report.tried) return {};
-    std::vector<i18n::Message> parts;
-    const auto part = [&](const char* text, std::string argument) {
-        parts.push_back({i18n::kDelivery, text, {std::move(argument)}});
+    std::string text;
+    const auto part = [&](const char* sentence, std::string argument) {
+        text += (text.empty() ? "" : "; ") + translate({i18n::kDelivery, sentence, {std::move(argument)}});
     };
     if (!report.error)
         //: What a try to send results did: %1 the number of tests the school's database now has.
         part(RADIKSA_TEXT("delivery", "nusiųsta testų: %1"), std::to_string(report.delivered));
     else
         //: A try to send results failed: %1 why.
-        part(RADIKSA_TEXT("delivery", "rezultatų nepavyko nusiųsti: %1"), report.error.Text());
-    if (report.setAside > 0)
-        //: Follows the line on a try to send results: %1 tests set aside, refused or damaged.
-        part(RADIKSA_TEXT("delivery", "atidėta atmestų testų: %1"), std::to_string(report.setAside));
+        part(RADIKSA_TEXT("delivery", "rezultatų nepavyko nusiųsti: %1"), FaultText(report.error, translate));
+    if (report.setAside > report.damaged)
+        //: Follows the line on a try to send results: %1 tests the database refused, set aside.
+        part(RADIKSA_TEXT("delivery", "atidėta atmestų testų: %1"), std::to_string(report.setAside - report.damaged));
+    if (report.damaged > 0)
+        //: Follows the line on a try to send results: %1 files in the outbox that hold no test, set aside.
+        part(RADIKSA_TEXT("delivery", "atidėta sugadintų failų: %1"), std::to_string(report.damaged));
     if (report.waiting > 0)
         //: Follows the line on a try to send results: %1 tests that still wait.
         part(RADIKSA_TEXT("delivery", "dar laukia: %1"), std::to_string(report.waiting));
-    return parts;
+    return text;
 }
 
 std::string Summary(const Report& report) {
-    std::string text;
-    for (const i18n::Message& part : SummaryParts(report)) text += (text.empty() ? "" : "; ") + part.Lithuanian();
-    return text;
+    return Summary(report, [](const i18n::Message& message) { return message.Lithuanian(); });
 }
 
 }  // namespace delivery

@@ -33,7 +33,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "delivery/Faults.h"
 #include "delivery/Outbox.h"
@@ -65,6 +64,7 @@ struct Report {
     bool tried = false;  // whether there was anything to send (else no connection was made)
     int delivered = 0;   // tests the server now has from this pass
     int setAside = 0;    // tests set aside in this pass: refused, or damaged files
+    int damaged = 0;     // of those, the damaged files
     int waiting = 0;     // tests still waiting after the pass
     Fault error;         // why the pass failed, passwords masked; none when it did not
     // The ids of the tests delivered, and of those set aside, in this pass.
@@ -80,11 +80,10 @@ struct Report {
 Report DeliverWaiting(const Outbox& outbox, const std::string& conninfo, const Options& options = {},
                       const std::vector<OutboxEntry>& unwritten = {});
 
-// What a report means, for standard error and --send, as the sentences of one line: what was
-// delivered or why nothing was (the fault's sentence as its argument), what was set aside and
-// what still waits. None when nothing was tried.
-std::vector<i18n::Message> SummaryParts(const Report& report);
-// The line in Lithuanian: the parts joined by "; ".
+// One line on what a report means, for standard error and --send: what was delivered or why
+// nothing was, what was set aside and what still waits; "" when nothing was tried. In the run's
+// language (Faults.h's Translate), or in Lithuanian.
+std::string Summary(const Report& report, const Translate& translate);
 std::string Summary(const Report& report);
 
 }  // namespace delivery

@@ -26,10 +26,7 @@ namespace {
 // How much of the journal is read at a time.
 constexpr std::size_t kPiece = std::size_t{1} << 16;
 
-AppendResult Failure(int error) {
-    const i18n::Message why = JournalErrorCause(error);
-    return {false, error, why.Lithuanian(), why};
-}
+AppendResult Failure(int error) { return {JournalFaultOf(error)}; }
 
 // A file-size limit (ulimit -f) would otherwise kill the whole program with
 // SIGXFSZ in the middle of an append, taking the pupil's open test with it.
@@ -174,10 +171,7 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
         if (fstat(fd.get(), &opened) != 0) return Failure(errno);
         if (S_ISDIR(opened.st_mode)) return Failure(EISDIR);
         const bool regular = S_ISREG(opened.st_mode);
-        if (!regular && !S_ISCHR(opened.st_mode)) {
-            const i18n::Message why{i18n::kRecords, RADIKSA_TEXT("records", "Nurodytas kelias nėra paprastas failas.")};
-            return {false, EINVAL, why.Lithuanian(), why};
-        }
+        if (!regular && !S_ISCHR(opened.st_mode)) return {{JournalFault::kNotAFile, {}, EINVAL}};
         if (const int error = LockExclusive(fd.get())) return Failure(error);
         if (regular) {
             struct stat named {};
@@ -213,27 +207,61 @@ AppendResult AppendToJournal(const std::string& path, const std::vector<JournalR
     }
 }
 
-i18n::Message JournalErrorCause(int error) {
-    const auto cause = [](const char* text) { return i18n::Message{i18n::kRecords, text}; };
-    switch (error) {
-        case ENOENT: return cause(RADIKSA_TEXT("records", "Nėra aplanko, kuriame turi būti žurnalo failas."));
-        case ENOTDIR: return cause(RADIKSA_TEXT("records", "Dalis kelio į žurnalo failą nėra aplankas."));
-        case EACCES:
-        case EPERM: return cause(RADIKSA_TEXT("records", "Nėra teisės rašyti į šį failą ar į jo aplanką."));
-        case EISDIR: return cause(RADIKSA_TEXT("records", "Nurodytas kelias yra aplankas, o ne failas."));
-        case ENOSPC: return cause(RADIKSA_TEXT("records", "Diske nebeliko vietos."));
-        case EFBIG: return cause(RADIKSA_TEXT("records", "Failas pasiekė didžiausią leidžiamą dydį."));
-        case EROFS: return cause(RADIKSA_TEXT("records", "Failų sistema, kurioje yra failas, skirta tik skaityti."));
-        case EDQUOT: return cause(RADIKSA_TEXT("records", "Išnaudota jums skirta vieta diske (kvota)."));
-        case ENAMETOOLONG: return cause(RADIKSA_TEXT("records", "Failo kelias per ilgas."));
-        case ELOOP: return cause(RADIKSA_TEXT("records", "Kelyje į failą per daug simbolinių nuorodų."));
-        case EIO: return cause(RADIKSA_TEXT("records", "Įvyko disko skaitymo ar rašymo klaida."));
-        default:
+Fault<JournalFault> JournalFaultOf(int error) {
+    const auto kind = [&] {
+        switch (error) {
+            case ENOENT: return JournalFault::kNoFolder;
+            case ENOTDIR: return JournalFault::kNotAFolder;
+            case EACCES:
+            case EPERM: return JournalFault::kNoPermission;
+            case EISDIR: return JournalFault::kIsAFolder;
+            case ENOSPC: return JournalFault::kDiskFull;
+            case EFBIG: return JournalFault::kTooBig;
+            case EROFS: return JournalFault::kReadOnly;
+            case EDQUOT: return JournalFault::kQuota;
+            case ENAMETOOLONG: return JournalFault::kNameTooLong;
+            case ELOOP: return JournalFault::kTooManyLinks;
+            case EIO: return JournalFault::kInputOutput;
+            default: return JournalFault::kOther;
+        }
+    }();
+    Fault<JournalFault> fault{kind, {}, error};
+    if (kind == JournalFault::kOther) fault.details.push_back(std::strerror(error));
+    return fault;
+}
+
+i18n::Message FaultMessage(JournalFault kind, const std::vector<std::string>& details) {
+    const auto cause = [&](const char* text) { return i18n::Message{i18n::kRecords, text, details}; };
+    switch (kind) {
+        case JournalFault::kNone: break;
+        case JournalFault::kNoFolder:
+            return cause(RADIKSA_TEXT("records", "Nėra aplanko, kuriame turi būti žurnalo failas."));
+        case JournalFault::kNotAFolder:
+            return cause(RADIKSA_TEXT("records", "Dalis kelio į žurnalo failą nėra aplankas."));
+        case JournalFault::kNoPermission:
+            return cause(RADIKSA_TEXT("records", "Nėra teisės rašyti į šį failą ar į jo aplanką."));
+        case JournalFault::kIsAFolder:
+            return cause(RADIKSA_TEXT("records", "Nurodytas kelias yra aplankas, o ne failas."));
+        case JournalFault::kNotAFile: return cause(RADIKSA_TEXT("records", "Nurodytas kelias nėra paprastas failas."));
+        case JournalFault::kDiskFull: return cause(RADIKSA_TEXT("records", "Diske nebeliko vietos."));
+        case JournalFault::kTooBig: return cause(RADIKSA_TEXT("records", "Failas pasiekė didžiausią leidžiamą dydį."));
+        case JournalFault::kReadOnly:
+            return cause(RADIKSA_TEXT("records", "Failų sistema, kurioje yra failas, skirta tik skaityti."));
+        case JournalFault::kQuota: return cause(RADIKSA_TEXT("records", "Išnaudota jums skirta vieta diske (kvota)."));
+        case JournalFault::kNameTooLong: return cause(RADIKSA_TEXT("records", "Failo kelias per ilgas."));
+        case JournalFault::kTooManyLinks:
+            return cause(RADIKSA_TEXT("records", "Kelyje į failą per daug simbolinių nuorodų."));
+        case JournalFault::kInputOutput:
+            return cause(RADIKSA_TEXT("records", "Įvyko disko skaitymo ar rašymo klaida."));
+        case JournalFault::kOther:
             //: The cause of a failed write to the journal that has no sentence of its own: the
             //: system's description of the error, in English.
-            return {i18n::kRecords, RADIKSA_TEXT("records", "Nepavyko įrašyti į žurnalą: %1."), {std::strerror(error)}};
+            return cause(RADIKSA_TEXT("records", "Nepavyko įrašyti į žurnalą: %1."));
     }
+    return cause("");
 }
+
+i18n::Message JournalErrorCause(int error) { return JournalFaultOf(error).Message(); }
 
 std::string JournalErrorReason(int error) { return JournalErrorCause(error).Lithuanian(); }
 
@@ -245,7 +273,7 @@ i18n::Message JournalFailure(const std::string& path, const AppendResult& result
                          "Nepavyko įrašyti rezultatų į žurnalą „%1“.\n\nPriežastis: %2\n\n"
                          "Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugoti. "
                          "Baigus kitą testą, bus vėl bandoma įrašyti į žurnalą."),
-            {path, result.reason}};
+            {path, result.Text()}};
 }
 
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result) {
@@ -257,7 +285,7 @@ i18n::Message AbandonedTestFailure(const std::string& path, const AppendResult& 
     //: written to the journal: the file's path, then the cause.
     return {i18n::kRecords,
             RADIKSA_TEXT("records", "radiksa: nepavyko įrašyti nebaigto testo į žurnalą „%1“: %2\n"),
-            {path, result.reason}};
+            {path, result.Text()}};
 }
 
 }  // namespace records

@@ -14,6 +14,7 @@
 
 #include "drill/TestRecord.h"
 #include "i18n/Message.h"
+#include "records/Fault.h"
 
 namespace records {
 
@@ -47,14 +48,35 @@ std::string JournalCsv(const std::vector<JournalRow>& rows);
 // nothing else is interpreted. "" stays "" (the journal is off).
 std::string ExpandJournalPath(std::string_view configured, std::string_view home, std::string_view login);
 
-struct AppendResult {
-    bool ok = true;
-    int error = 0;        // errno of the step that failed
-    std::string reason;   // in Lithuanian, naming the cause
-    i18n::Message why{};  // the cause as a sentence to translate; reason is its Lithuanian
-    // A line for standard error, to translate: a torn last line was set aside (ok or not).
+// Why an append failed: the cause of the errno of the step that failed (Fault's errorNumber).
+enum class JournalFault {
+    kNone,
+    kNoFolder,      // ENOENT
+    kNotAFolder,    // ENOTDIR
+    kNoPermission,  // EACCES, EPERM
+    kIsAFolder,     // EISDIR
+    kNotAFile,      // neither a regular file nor a device
+    kDiskFull,      // ENOSPC
+    kTooBig,        // EFBIG
+    kReadOnly,      // EROFS
+    kQuota,         // EDQUOT
+    kNameTooLong,   // ENAMETOOLONG
+    kTooManyLinks,  // ELOOP
+    kInputOutput,   // EIO
+    kOther,         // details: the system's description of the error
+};
+
+// The kind's sentence, to translate (Fault::Message).
+i18n::Message FaultMessage(JournalFault kind, const std::vector<std::string>& details);
+
+// What an append did: its fault (none when it went well) and, either way, a line for standard
+// error, to translate, when a torn last line was set aside.
+struct AppendResult : Fault<JournalFault> {
     std::optional<i18n::Message> notice{};
 };
+
+// The fault of a step that failed with errno `error`.
+Fault<JournalFault> JournalFaultOf(int error);
 
 // Appends the rows of one test, with the heading row first when the file is new or empty,
 // under an exclusive lock of the file; then syncs it. Never leaves a torn row, and never
@@ -69,8 +91,8 @@ i18n::Message JournalErrorCause(int error);
 std::string JournalErrorReason(int error);
 
 // The message box text when the append of a finished test failed, with the path and the
-// cause (result.reason, which a window translates from result.why) as its arguments; and in
-// Lithuanian.
+// cause (result.Text(), which a window translates from result.Message()) as its arguments; and
+// in Lithuanian.
 i18n::Message JournalFailure(const std::string& path, const AppendResult& result);
 std::string JournalFailureMessage(const std::string& path, const AppendResult& result);
 

@@ -401,8 +401,8 @@ has, else Lithuanian</translation>
     </message>
     <message>
         <source>atidėta atmestų testų: %1</source>
-        <extracomment>Follows the line on a try to send results: %1 tests set aside, refused or damaged.</extracomment>
-        <translation>tests set aside: %1</translation>
+        <extracomment>Follows the line on a try to send results: %1 tests the database refused, set aside.</extracomment>
+        <translation>refused tests set aside: %1</translation>
     </message>
     <message>
         <source>dar laukia: %1</source>
@@ -532,6 +532,21 @@ has, else Lithuanian</translation>
         <source>bandomasis testas priimtas ir atšauktas</source>
         <extracomment>--check: the dry run of a delivery went through and was rolled back.</extracomment>
         <translation>a trial test was taken and rolled back</translation>
+    </message>
+    <message>
+        <source>atidėta sugadintų failų: %1</source>
+        <extracomment>Follows the line on a try to send results: %1 files in the outbox that hold no test, set aside.</extracomment>
+        <translation>damaged files set aside: %1</translation>
+    </message>
+    <message>
+        <source>Atidėta, failai sugadinti: %1</source>
+        <extracomment>--pending and --send: %1 files set aside that hold no test.</extracomment>
+        <translation>Set aside, damaged files: %1</translation>
+    </message>
+    <message>
+        <source>Atidėta, duomenų bazė atmetė: %1</source>
+        <extracomment>--pending and --send: %1 tests the school&apos;s database refused.</extracomment>
+        <translation>Set aside, refused by the database: %1</translation>
     </message>
 </context>
 <context>

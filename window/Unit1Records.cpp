@@ -40,7 +40,7 @@ records::AppendResult AppendToJournal(const std::string& path, const drill::Test
 
 // A failed append's sentence (its path, then its cause) in the run's language, the cause too.
 QString ShownFailure(i18n::Message failure, const records::AppendResult& result) {
-    failure.arguments[1] = window::Translated(result.why).toStdString();
+    failure.arguments[1] = window::Translated(result.Message()).toStdString();
     return window::Translated(failure);
 }
 
@@ -135,7 +135,7 @@ void TForm1::KeepFinishedTest() {
     const std::string path = JournalPath();
     const records::AppendResult result = AppendToJournal(path, finished_);
     if (testEnded_) testEnded_(finished_);
-    if (!result.ok) boxes_->Warn(this, ShownFailure(records::JournalFailure(path, result), result));
+    if (result) boxes_->Warn(this, ShownFailure(records::JournalFailure(path, result), result));
 }
 
 // Closing the window during a test ("Baigti", the close box, the end of the session) keeps what
@@ -163,7 +163,7 @@ void TForm1::KeepAbandonedTest() {
         windowState_ == window::WindowState::JudgedCorrect || windowState_ == window::WindowState::JudgedWrong;
     const drill::TestRecord test = drill::AbandonedTest(state_, ModeOfRun(), judged, testStarted_, std::time(nullptr));
     const records::AppendResult result = AppendToJournal(path, test);
-    if (!result.ok)
+    if (result)
         std::fputs(ShownFailure(records::AbandonedTestFailure(path, result), result).toLocal8Bit().constData(), stderr);
     if (testEnded_) testEnded_(test);
 }

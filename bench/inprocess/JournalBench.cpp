@@ -76,8 +76,8 @@ void Append(benchmark::State& state, int testsBefore) {
     const std::vector<records::JournalRow> rows = Rows(testsBefore);
     for (auto _ : state) {
         const records::AppendResult result = records::AppendToJournal(path, rows);
-        if (!result.ok) {
-            state.SkipWithError(result.reason.c_str());
+        if (result) {
+            state.SkipWithError(result.Text().c_str());
             break;
         }
         state.PauseTiming();

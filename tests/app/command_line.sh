@@ -189,6 +189,17 @@ run 1 --check --database "$closed"
 run 1 --check --language en
 [[ $out == "error  connection: no database is set"* ]] || fail "radiksa --check in English: '$out'"
 
+# A file no Radiksa wrote is set aside as damaged, and --pending says so: no server refused it.
+damaged=5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f
+printf 'radiksa-outbox 0\nend\n' >"$XDG_STATE_HOME/radiksa/outbox/$damaged.test"
+run 3 --send --database "$closed"
+[[ $err == *"atidėta sugadintų failų: 1"* && $err != *"atmestų"* ]] || fail "radiksa --send on a damaged file: '$err'"
+run 0 --pending
+[[ $out == *"Atidėta, failai sugadinti: 1"*"$damaged  sugadintas failas: "* && $out != *"atmetė"* ]] \
+    || fail "radiksa --pending does not tell a damaged file from a refused test: $out"
+[[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the readable test was set aside with the damaged one"
+rm -f "$XDG_STATE_HOME/radiksa/rejected/$damaged".*
+
 # The school's file wins over the command line, and says so.
 mkdir -p "$work/school/radiksa"
 echo "database=$closed" >"$work/school/radiksa/radiksa.conf"
@@ -217,9 +228,9 @@ else
     with_mounts 1 "$rejected" "$rejected" ro -- --send --database "$closed"
     [[ "$out$err" == *"dar laukia: 1"* ]] || fail "radiksa --send with a damaged test left waiting: '$out' '$err'"
     [[ -f $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] || fail "the damaged test that could not be set aside is gone"
-    # Set aside at last: --send's status of its own for it.
+    # Set aside at last: --send's status of its own for it, and named as a damaged file.
     run 3 --send --database "$closed"
-    [[ $out == *"atidėta atmestų testų: 1"* && ! -e $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] \
+    [[ $out == *"atidėta sugadintų failų: 1"* && ! -e $XDG_STATE_HOME/radiksa/outbox/$damaged.test ]] \
         || fail "radiksa --send does not set a damaged test aside: '$out' '$err'"
 fi
 

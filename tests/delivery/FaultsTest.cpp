@@ -10,6 +10,8 @@
 
 #include <set>
 
+#include "delivery/Sender.h"
+
 namespace {
 
 using delivery::FaultKind;
@@ -63,6 +65,29 @@ TEST(Fault, PutsItsDetailsIntoItsSentence) {
     EXPECT_EQ((delivery::Fault{FaultKind::kSchemaOlder, {"0", "1"}}.Text()),
               "duomenų bazės Radiksos schema yra 0 versijos, senesnė nei šios programos (1): administratorius turi "
               "paleisti šios Radiksos schema.sql");
+}
+
+// A translation that marks what it translated: every sentence goes through it, a damaged file's
+// reason and a report's fault as well as the sentence they are put in.
+std::string Marked(const i18n::Message& message) { return "<" + i18n::Fill(message.text, message.arguments) + ">"; }
+
+TEST(FaultText, TranslatesTheSentencesWithinASentence) {
+    const delivery::Fault damaged{FaultKind::kDamagedFile, {"netinkama eilutė %1", "5"}};
+    EXPECT_EQ(damaged.Text(), "sugadintas failas: netinkama eilutė 5");
+    EXPECT_EQ(delivery::FaultText(damaged, Marked), "<sugadintas failas: <netinkama eilutė 5>>");
+
+    delivery::Report report;
+    report.tried = true;
+    report.error = {FaultKind::kTimedOut, {"2"}};
+    report.setAside = 3;
+    report.damaged = 1;
+    report.waiting = 4;
+    EXPECT_EQ(delivery::Summary(report, Marked),
+              "<rezultatų nepavyko nusiųsti: <duomenų bazės serveris neatsakė per 2 s>>; <atidėta atmestų testų: 2>; "
+              "<atidėta sugadintų failų: 1>; <dar laukia: 4>");
+    EXPECT_EQ(delivery::Summary(report),
+              "rezultatų nepavyko nusiųsti: duomenų bazės serveris neatsakė per 2 s; atidėta atmestų testų: 2; "
+              "atidėta sugadintų failų: 1; dar laukia: 4");
 }
 
 }  // namespace

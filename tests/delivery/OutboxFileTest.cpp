@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -16,8 +15,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-    const char* folder = std::getenv("RADIKSA_FIXTURES");
-    std::ifstream in(std::string(folder ? folder : "fixtures") + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(RADIKSA_FIXTURES) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -52,24 +50,25 @@ TEST_P(EarlierFormats, AreReadWhole) {
     EXPECT_EQ(entry->who.login, "ona");
     EXPECT_EQ(entry->who.fullName, "Ona Onaitytė");
     const drill::TestRecord& t = entry->test;
-    EXPECT_EQ(t.test, 2);
-    EXPECT_EQ(t.mode, drill::Mode::kControl);
-    EXPECT_EQ(t.startedAt, Utc(2026, 12, 10, 7, 15, 0));
-    EXPECT_EQ(t.endedAt, Utc(2026, 12, 10, 7, 22, 30));
+    EXPECT_EQ(t.test, 3);
+    EXPECT_EQ(t.mode, drill::Mode::kLearning);
+    EXPECT_EQ(t.startedAt, Utc(2026, 12, 11, 15, 0, 0));
+    EXPECT_EQ(t.endedAt, Utc(2026, 12, 11, 15, 7, 0));
     EXPECT_FALSE(t.completed);
     EXPECT_EQ(t.reachedPosition, 3);
     EXPECT_EQ(t.rightAnswers, 1);
     EXPECT_FALSE(t.grade);
     ASSERT_EQ(t.problems.size(), 3u);
     EXPECT_EQ(t.problems[1].position, 2);
-    EXPECT_EQ(t.problems[1].problem, "12");
-    EXPECT_EQ(t.problems[1].expectedAnswer, "1100");
+    EXPECT_EQ(t.problems[1].problem, "101 + 11");
+    EXPECT_EQ(t.problems[1].expectedAnswer, "1000");
     EXPECT_TRUE(t.problems[1].checked);
     EXPECT_EQ(t.problems[1].givenAnswer, "a\tb\\c");
     EXPECT_FALSE(t.problems[1].right);
-    EXPECT_EQ(t.problems[1].attempts, 2);
+    EXPECT_EQ(t.problems[1].attempts, 1);
     EXPECT_FALSE(t.problems[2].checked);
     EXPECT_EQ(t.problems[2].givenAnswer, "");
+    EXPECT_EQ(t.problems[2].attempts, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EarlierFormats, ::testing::Values(EarlierFormat{"outbox-1.test"}),

@@ -21,12 +21,13 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
+#include "app/ResultsDelivery.h"
 #include "delivery/Connection.h"
 #include "delivery/DeliverySupport.h"
-#include "delivery/Passwords.h"
 #include "delivery/TestId.h"
 #include "support/PostgresServer.h"
 #include "support/SampleTests.h"
@@ -258,6 +259,58 @@ TEST_F(Delivery, ARowBreakingAConstraintIsSetAsideAndTheRestGoOn) {
     }
 }
 
+// A test that waited while the program was upgraded reaches the server: a file of each earlier
+// format, as its program wrote it.
+TEST_F(Delivery, ATestOfEveryEarlierFormatIsDelivered) {
+    const std::string fixtures = RADIKSA_FIXTURES;
+    const std::string id = "5f0c2d4e-8a1b-4c3d-9e2f-0a1b2c3d4e5f";
+    for (const char* file : {"outbox-1.test"}) {
+        database = server.CleanDatabase();
+        conninfo = server.PupilConninfo(database);
+        std::filesystem::create_directories(outbox.OutboxPath());
+        std::filesystem::copy_file(fixtures + "/" + file, outbox.OutboxPath() + "/" + id + ".test");
+        const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+        EXPECT_EQ(report.error, delivery::Fault{}) << file;
+        EXPECT_EQ(report.delivered, 1) << file;
+        EXPECT_EQ(report.setAside, 0) << file;
+        EXPECT_EQ(server.TestIds(database), std::vector<std::string>{id}) << file;
+        ExpectEveryProblemOnce();
+    }
+}
+
+// The server's words on a refused test repeat what the test holds, and the database's password
+// may be among it, typed where it does not belong: here into the test's login, which the server
+// names when a pupil's own role delivers another's test. The reason kept and --pending's list
+// hide it.
+TEST_F(Delivery, ARefusedTestsReasonNeverShowsAPasswordTypedIntoIt) {
+    conninfo = server.PupilConninfo(database, "ona-secret", "ona");
+    delivery::OutboxEntry typed = SampleTest(3);
+    typed.who.login = "ona-secret";
+    ASSERT_TRUE(Ok(outbox.Add(typed)));
+    const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
+    EXPECT_EQ(report.error, delivery::Fault{});
+    ASSERT_EQ(report.setAside, 1);
+    const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
+    ASSERT_EQ(aside.size(), 1u);
+    ASSERT_EQ(aside[0].reason.kind, FaultKind::kRefusedRow) << ::testing::PrintToString(aside[0].reason);
+    EXPECT_NE(aside[0].reason.Text().find("not ********'s"), std::string::npos) << aside[0].reason.Text();
+    std::ifstream reasonFile(outbox.RejectedPath() + "/" + typed.id + ".reason");
+    const std::string kept((std::istreambuf_iterator<char>(reasonFile)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(kept.find("ona-secret"), std::string::npos) << kept;
+
+    char* listed = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&listed, &size);
+    ASSERT_NE(out, nullptr);
+    app::ListWaiting({}, out, outbox.Folder());
+    std::fclose(out);
+    const std::string pending(listed, size);
+    std::free(listed);
+    EXPECT_NE(pending.find(typed.id), std::string::npos) << pending;
+    EXPECT_EQ(pending.find("ona-secret"), std::string::npos) << pending;
+}
+
 TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
     const std::vector<std::string> good = Queue(1);
     const std::string damaged = delivery::NewTestId();
@@ -268,6 +321,7 @@ TEST_F(Delivery, ADamagedFileIsSetAsideWithoutTheServer) {
     const delivery::Report report = delivery::DeliverWaiting(outbox, conninfo, Quick());
     EXPECT_EQ(report.error, delivery::Fault{});
     EXPECT_EQ(report.setAside, 1);
+    EXPECT_EQ(report.damaged, 1);
     EXPECT_EQ(server.TestIds(database), good);
     ASSERT_EQ(outbox.SetAsideTests().size(), 1u);
     EXPECT_EQ(outbox.SetAsideTests()[0].reason, (delivery::Fault{FaultKind::kDamagedFile, {"failas nebaigtas"}}));
@@ -490,39 +544,7 @@ TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "3");
 }
 
-// --- The pure parts ---------------------------------------------------------------------------------
-
-struct MaskCase {
-    const char* text;
-    const char* conninfo;
-    const char* masked;
-};
-
-class Masking : public ::testing::TestWithParam<MaskCase> {};
-
-TEST_P(Masking, HidesEveryPassword) {
-    EXPECT_EQ(delivery::MaskPasswords(GetParam().text, GetParam().conninfo), GetParam().masked);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Masking,
-                         ::testing::Values(
-                             // a password the connection string gives, wherever it shows
-                             MaskCase{"failed: s3cret!", "host=db password=s3cret!", "failed: ********"},
-                             MaskCase{"at postgresql://lab:pa%20ss@db/radiksa", "postgresql://lab:pa%20ss@db/radiksa",
-                                      "at postgresql://lab:********@db/radiksa"},
-                             MaskCase{"x", "postgresql://lab:pw@db/radiksa?sslmode=require", "x"},
-                             // key=value and URI forms in the text itself, quoted or not
-                             MaskCase{"host=db password=abc user=x", "", "host=db password=******** user=x"},
-                             MaskCase{"password = 'a b\\'c' user=x", "", "password = ******** user=x"},
-                             MaskCase{"postgresql://db/r?user=x&password=abc&sslmode=require", "",
-                                      "postgresql://db/r?user=x&password=********&sslmode=require"},
-                             MaskCase{"postgres://u:p@h", "", "postgres://u:********@h"},
-                             // nothing else is touched
-                             MaskCase{"password authentication failed for user \"pupil\"",
-                                      "password=", "password authentication failed for user \"pupil\""},
-                             MaskCase{"postgresql://db:5432/radiksa", "", "postgresql://db:5432/radiksa"},
-                             MaskCase{"unterminated quoted string in connection info string", "password='x",
-                                      "unterminated quoted string in connection info string"}));
+// --- The connection's parameters -----------------------------------------------------------------
 
 // libpq's TCP keepalives and tcp_user_timeout: the program's unless the connection string sets
 // its own, in either form; the rest of the string as it is.
@@ -559,15 +581,6 @@ TEST(ConnectionParameters, AskForKeepalivesUnlessTheStringSetsThem) {
         EXPECT_EQ(used["port"], c.port) << c.conninfo;
         EXPECT_EQ(used["fallback_application_name"], "radiksa") << c.conninfo;
     }
-}
-
-TEST(ConnectTimeout, IsTheStringsOrFiveSecondsButNeverForever) {
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds(""), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("12"), 12);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("1"), 1);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("0"), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("-3"), 5);
-    EXPECT_EQ(delivery::ConnectTimeoutSeconds("x"), 5);
 }
 
 }  // namespace

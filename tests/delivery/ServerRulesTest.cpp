@@ -346,6 +346,13 @@ TEST_F(ServerRules, APupilsOwnRoleDeliversOnlyItsOwnTests) {
 // the tests that waited meanwhile go.
 TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
     const std::string old = server.NewDatabase(false);
+    // The upgrade makes every login of radiksa_pupil a lab login, and roles are the whole
+    // server's: the pupil's own role the other tests share is given back as it was.
+    struct OwnRoleKept {
+        const PostgresServer& server;
+        std::string database;
+        ~OwnRoleKept() { server.Query(database, "REVOKE radiksa_lab FROM ona"); }
+    } ownRoleKept{server, old};
     std::string output;
     ASSERT_EQ(server.RunSchema(old, &output, RADIKSA_SCHEMA_VERSION_1_SQL), 0) << output;
     server.Query(old,

@@ -343,6 +343,7 @@ sys.exit(launcher.main())
 """
 ORCA = "/usr/bin/orca"  # Debian's package orca
 ORCA_START_S = 60  # its start-up on a loaded machine; about 4 s on a quiet one
+ORCA_SETTLE_S = 10  # from a new window to Orca's first words about it; under a second when settled
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s?\{")
 
 
@@ -396,6 +397,14 @@ class ScreenReader:
     def utterances(self, since):
         self._read()
         return [match.group(1) for match in map(UTTERANCE.search, self.lines[since:]) if match]
+
+    def says_anything(self, since, timeout):
+        """Whether Orca says anything after the mark within timeout seconds."""
+        try:
+            wait_for(lambda: self.utterances(since), "Orca to say anything", timeout)
+            return True
+        except Failure:
+            return False
 
     def wait_said(self, since, patterns, what):
         """Waits until the utterances since the mark say every pattern, and returns them."""
@@ -1074,6 +1083,15 @@ def main():
             since = orca.mark()
             program = Program(desktop, program_path, os.path.join(out_dir, "program-keyboard.log"))
             program.wait_idle()
+            if not orca.says_anything(since, ORCA_SETTLE_S):
+                # Orca can still be settling after the 2x window's program went away: it then
+                # ignores the next program's first activation and tracks no focus at all. A second
+                # program is heard; a program Orca cannot hear twice fails below.
+                print(f"Orca said nothing of the window in {ORCA_SETTLE_S} s; the program is started again")
+                program.quit_and_wait(lambda: program.keys("alt+b"))  # "&Baigti"
+                since = orca.mark()
+                program = Program(desktop, program_path, os.path.join(out_dir, "program-keyboard.log"))
+                program.wait_idle()
             walk_with_the_keyboard(program, orca, since)
             program.quit_and_wait(lambda: program.keys("alt+b"))  # "&Baigti"
             print("test 1 walked through with the keyboard: 8 right of 10, one repeat, the grade 8; "

@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(tail.lineEnd == expected.lineEnd, "the line end the tail needs", journal);
 
     const records::AppendResult result = records::AppendToJournal(path, Rows());
-    fuzz::Require(result.ok, "the append succeeds", result.reason);
+    fuzz::Require(!result, "the append succeeds", result.Text());
     const std::string rows = records::JournalCsv(Rows());
     const std::string kept = expected.complete ? journal + expected.lineEnd : journal.substr(0, expected.start);
     const std::string heading = kept.empty() ? records::CsvRecord(records::JournalHeadings()) : "";

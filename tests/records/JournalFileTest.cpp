@@ -62,7 +62,7 @@ constexpr const char* kFreshProgramVariable = "RADIKSA_RECORDS_APPEND";
 
 int AppendCode(const std::string& path, const std::vector<JournalRow>& rows) {
     const AppendResult result = AppendToJournal(path, rows);
-    return result.ok ? 0 : result.error;
+    return result ? result.errorNumber : 0;
 }
 
 // Started again with kFreshProgramVariable naming a journal, this test program
@@ -140,7 +140,7 @@ void PrintTo(const BadPlace& c, std::ostream* os) { *os << c.name; }
 // A journal that already holds the heading and one test.
 std::string JournalWithRows(const TempDir& dir) {
     const std::string path = dir / "zurnalas.csv";
-    EXPECT_TRUE(AppendToJournal(path, TestRows("before")).ok);
+    EXPECT_FALSE(AppendToJournal(path, TestRows("before")));
     return path;
 }
 
@@ -240,9 +240,9 @@ TEST_P(BadPlaces, FailWithTheCauseAndLeaveTheFileAsItWas) {
     switch (place.runner) {
         case Runner::InProcess: {
             const AppendResult result = AppendToJournal(path, TestRows("bad place"));
-            EXPECT_FALSE(result.ok);
-            EXPECT_EQ(result.reason, records::JournalErrorReason(place.error));
-            code = result.error;
+            EXPECT_TRUE(result);
+            EXPECT_EQ(result.Text(), records::JournalErrorReason(place.error));
+            code = result.errorNumber;
             break;
         }
         case Runner::Unprivileged: code = RunUnprivileged(path); break;
@@ -271,11 +271,11 @@ std::string Heading() { return records::CsvRecord(records::JournalHeadings()); }
 TEST(JournalFile, NewFileGetsTheHeadingThenTheRows) {
     TempDir dir;
     const auto rows = TestRows("2026-12-16T10:30:05+02:00", {"1\r\n0", "\"x\""});
-    ASSERT_TRUE(AppendToJournal(dir / "zurnalas.csv", rows).ok);
+    ASSERT_FALSE(AppendToJournal(dir / "zurnalas.csv", rows));
     EXPECT_EQ(ReadWhole(dir / "zurnalas.csv"), Heading() + records::JournalCsv(rows));
 
     WriteWhole(dir / "tuscias.csv", "");
-    ASSERT_TRUE(AppendToJournal(dir / "tuscias.csv", rows).ok);
+    ASSERT_FALSE(AppendToJournal(dir / "tuscias.csv", rows));
     EXPECT_EQ(ReadWhole(dir / "tuscias.csv"), Heading() + records::JournalCsv(rows));
 
     const mode_t mask = umask(0022);
@@ -288,10 +288,10 @@ TEST(JournalFile, NewFileGetsTheHeadingThenTheRows) {
 TEST(JournalFile, RowsAlreadyThereStayByteForByteAndNoSecondHeading) {
     TempDir dir;
     const std::string path = dir / "zurnalas.csv";
-    for (const char* time : {"a", "b", "c"}) ASSERT_TRUE(AppendToJournal(path, TestRows(time, {"\"1\r\n"})).ok);
+    for (const char* time : {"a", "b", "c"}) ASSERT_FALSE(AppendToJournal(path, TestRows(time, {"\"1\r\n"})));
     const std::string old = ReadWhole(path);
     const auto rows = TestRows("d", {"101"}, 3);
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
+    ASSERT_FALSE(AppendToJournal(path, rows));
     const std::string now = ReadWhole(path);
     EXPECT_EQ(now, old + records::JournalCsv(rows));
     const CsvText csv = ReadCsv(now);
@@ -318,7 +318,7 @@ void ExpectTailHandled(const std::string& path, const std::string& before, const
     WriteWhole(path, before + tail);
     const auto rows = TestRows("after", {"1", "\""});
     const AppendResult result = AppendToJournal(path, rows);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_FALSE(result) << result.Text();
     const std::string kept = torn ? before : before + tail + LineEndAfter(tail);
     const std::string now = ReadWhole(path);
     EXPECT_EQ(now, (kept.empty() ? Heading() : kept) + records::JournalCsv(rows));
@@ -355,7 +355,7 @@ TEST_P(TornTails, AreSetAsideCompleteRecordsKept) {
     const std::string path = dir / "zurnalas.csv";
     std::string before;
     if (c.rowsBefore) {
-        ASSERT_TRUE(AppendToJournal(path, TestRows("before", {"\"1\r\n0\"", "a,b"})).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows("before", {"\"1\r\n0\"", "a,b"})));
         before = ReadWhole(path);
     }
     ExpectTailHandled(path, before, c.tail, c.torn);
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GradeCutShort,
 TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
     TempDir dir;
     const std::string path = dir / "zurnalas.csv";
-    for (int test = 0; test < 30; ++test) ASSERT_TRUE(AppendToJournal(path, TestRows("t-" + std::to_string(test))).ok);
+    for (int test = 0; test < 30; ++test) ASSERT_FALSE(AppendToJournal(path, TestRows("t-" + std::to_string(test))));
     std::vector<std::string> lines;
     const std::string written = ReadWhole(path);
     for (std::size_t at = 0; at < written.size();) {
@@ -462,7 +462,7 @@ TEST(JournalFile, QuotesTypedIntoEarlyRowsLoseNothing) {
 
     const auto rows = TestRows("after");
     const AppendResult result = AppendToJournal(path, rows);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_FALSE(result) << result.Text();
     const std::string now = ReadWhole(path);
     const std::string expected = edited + records::JournalCsv(rows);
     EXPECT_TRUE(now == expected) << "the journal holds " << std::count(now.begin(), now.end(), '\n') << " lines, not "
@@ -512,12 +512,12 @@ TEST(JournalFile, SavedByAnEditorOrASpreadsheetKeepsEveryRow) {
 TEST(JournalFile, TornTailsGoToTheTornFileOrStayWhenItCannotBeWritten) {
     TempDir dir;
     const std::string path = dir / "zurnalas.csv";
-    ASSERT_TRUE(AppendToJournal(path, TestRows("before")).ok);
+    ASSERT_FALSE(AppendToJournal(path, TestRows("before")));
     std::string expected = ReadWhole(path);
     for (const std::string& tail : {kRecordStart + "\"10", kRecordStart + "11"}) {
         WriteWhole(path, expected + tail);
         const auto rows = TestRows(tail);
-        ASSERT_TRUE(AppendToJournal(path, rows).ok);
+        ASSERT_FALSE(AppendToJournal(path, rows));
         expected += records::JournalCsv(rows);
     }
     EXPECT_EQ(ReadWhole(path), expected);
@@ -528,7 +528,7 @@ TEST(JournalFile, TornTailsGoToTheTornFileOrStayWhenItCannotBeWritten) {
     WriteWhole(other, Heading() + kRecordStart + "11");
     const auto rows = TestRows("after");
     const AppendResult result = AppendToJournal(other, rows);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_FALSE(result) << result.Text();
     EXPECT_EQ(ReadWhole(other), Heading() + kRecordStart + "11\r\n" + records::JournalCsv(rows));
     ASSERT_TRUE(result.notice);
     EXPECT_EQ(result.notice->Lithuanian(), "radiksa: žurnalo „" + other +
@@ -543,7 +543,7 @@ TEST(JournalFile, LinesEndingInLfAreNotCut) {
     const std::string edited = "Laikas,Mokinys\na,b\n\"c\nd\",e\n";
     WriteWhole(path, edited);
     const auto rows = TestRows("after");
-    ASSERT_TRUE(AppendToJournal(path, rows).ok);
+    ASSERT_FALSE(AppendToJournal(path, rows));
     EXPECT_EQ(ReadWhole(path), edited + records::JournalCsv(rows));
 }
 
@@ -750,7 +750,7 @@ TEST(JournalFile, KilledWhileAppendingLosesNoCompleteRow) {
     int number = 0;
     for (int round = 0; round < kRounds; ++round) {
         const std::string path = dir / ("zurnalas-" + std::to_string(round) + ".csv");
-        ASSERT_TRUE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))));
         const std::string before = ReadWhole(path);
         const int first = ++number;
         std::cout.flush();
@@ -771,7 +771,7 @@ TEST(JournalFile, KilledWhileAppendingLosesNoCompleteRow) {
         const CsvText killed = ReadCsv(afterKill);
         if (!killed.ok) ++torn;
 
-        ASSERT_TRUE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))).ok);
+        ASSERT_FALSE(AppendToJournal(path, TestRows(Marker("parent", number), LongAnswers(number))));
         ++number;
         const std::string now = ReadWhole(path);
         ASSERT_EQ(now.compare(0, killed.completeEnd, afterKill, 0, killed.completeEnd), 0)

@@ -131,9 +131,9 @@ TEST(AbandonedRows, ShareTheJournalWithFinishedOnes) {
     const std::string path = dir / "zurnalas.csv";
     const auto abandoned =
         records::JournalRows(drill::AbandonedTest(AbandonedState(3), drill::Mode::kControl, false, 0, 0), "ona");
-    ASSERT_TRUE(records::AppendToJournal(path, TestRows("a")).ok);
-    ASSERT_TRUE(records::AppendToJournal(path, abandoned).ok);
-    ASSERT_TRUE(records::AppendToJournal(path, TestRows("b")).ok);
+    ASSERT_FALSE(records::AppendToJournal(path, TestRows("a")));
+    ASSERT_FALSE(records::AppendToJournal(path, abandoned));
+    ASSERT_FALSE(records::AppendToJournal(path, TestRows("b")));
     const CsvText csv = ReadCsv(ReadWhole(path));
     ASSERT_TRUE(csv.ok) << csv.error;
     ASSERT_EQ(csv.records.size(), 1u + 10 + 3 + 10);
@@ -250,7 +250,7 @@ TEST(RoundTrip, AllThroughOneJournalFile) {
     for (const Nasty& nasty : NastyTexts()) {
         tests.push_back(TestRows(nasty.name, {nasty.text, nasty.text + nasty.text}, 3));
         const records::AppendResult result = records::AppendToJournal(path, tests.back());
-        ASSERT_TRUE(result.ok) << nasty.name << ": " << result.reason;
+        ASSERT_FALSE(result) << nasty.name << ": " << result.Text();
     }
     const std::string bytes = ReadWhole(path);
     const CsvText csv = ReadCsv(bytes);
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JournalPaths,
 
 TEST(JournalOff, EmptyPathWritesNothing) {
     const records::AppendResult result = records::AppendToJournal("", TestRows("t"));
-    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result);
 }
 
 TEST(JournalReasons, NameTheCauseInLithuanian) {
@@ -320,11 +320,11 @@ TEST(JournalReasons, NameTheCauseInLithuanian) {
 }
 
 TEST(JournalReasons, MessageNamesFileReasonAndWhatNow) {
-    const records::AppendResult failed{false, ENOSPC, records::JournalErrorReason(ENOSPC)};
+    const records::AppendResult failed{records::JournalFaultOf(ENOSPC)};
     const std::string message = records::JournalFailureMessage("/srv/klasė/ona.csv", failed);
     for (const std::string& part :
-         {std::string("/srv/klasė/ona.csv"), failed.reason, std::string("lentelėje"), std::string("nukopijuoti"),
-          std::string("išspausdinti"), std::string("išsaugoti"), std::string("kitą testą")})
+         {std::string("/srv/klasė/ona.csv"), records::JournalErrorReason(ENOSPC), std::string("lentelėje"),
+          std::string("nukopijuoti"), std::string("išspausdinti"), std::string("išsaugoti"), std::string("kitą testą")})
         EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
 }
 

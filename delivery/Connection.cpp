@@ -82,11 +82,13 @@ Connection::~Connection() {
     if (conn_) Pq().PQfinish(conn_);
 }
 
-Fault Connection::Open(const std::string& conninfo) {
+Fault Connection::Open(const std::string& conninfo, const std::string& password) {
     if (const std::string problem = LibPqProblem(); !problem.empty()) return {FaultKind::kLibraryMissing, {problem}};
     const LibPqFunctions& pq = Pq();
-    const std::vector<std::pair<std::string, std::string>> parameters =
+    std::vector<std::pair<std::string, std::string>> parameters =
         ConnectionParameters(conninfo, settings_.applicationName);
+    // A password typed in comes after the string, whose own it replaces.
+    if (!password.empty()) parameters.emplace_back("password", password);
     std::vector<const char*> keywords, values;
     for (const auto& [keyword, value] : parameters) {
         keywords.push_back(keyword.c_str());
@@ -94,6 +96,7 @@ Fault Connection::Open(const std::string& conninfo) {
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
+    if (conn_) pq.PQfinish(conn_);
     conn_ = pq.PQconnectStartParams(keywords.data(), values.data(), 1);
     if (!conn_) return {FaultKind::kConnectionFailed, {"out of memory"}};
     if (pq.PQstatus(conn_) == CONNECTION_BAD) return ConnectionFault();
@@ -172,6 +175,9 @@ Fault Connection::RunPipeline(const std::vector<Statement>& statements, std::vec
     if (!pq.PQexitPipelineMode(conn_) || index != statements.size()) return ConnectionFault();
     return {};
 }
+
+bool Connection::NeedsPassword() const { return conn_ && Pq().PQconnectionNeedsPassword(conn_); }
+bool Connection::UsedPassword() const { return conn_ && Pq().PQconnectionUsedPassword(conn_); }
 
 int Connection::Socket() const { return conn_ ? Pq().PQsocket(conn_) : -1; }
 

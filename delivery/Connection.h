@@ -84,8 +84,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Connects to `conninfo` (a libpq connection string or URI), in UTF-8.
-    Fault Open(const std::string& conninfo);
+    // Connects to `conninfo` (a libpq connection string or URI), in UTF-8; with `password`, when
+    // given, over any the string or ~/.pgpass has (a password typed in a dialog, kept nowhere).
+    Fault Open(const std::string& conninfo, const std::string& password = {});
+    // After a connection that failed: whether the server asked for a password and none was
+    // given, and whether one was given (and so refused).
+    bool NeedsPassword() const;
+    bool UsedPassword() const;
 
     // Runs one statement. A fault of the connection or of a wait comes back as the fault; a
     // statement the server refused as an answer that is not ok.

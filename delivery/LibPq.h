@@ -16,7 +16,8 @@
 
 // clang-format off
 #define RADIKSA_LIBPQ_FUNCTIONS(X) \
-    X(PQclear) X(PQcmdStatus) X(PQconnectPoll) X(PQconnectStartParams) X(PQconninfo)                 \
+    X(PQclear) X(PQcmdStatus) X(PQconnectionNeedsPassword) X(PQconnectionUsedPassword)                 \
+    X(PQconnectPoll) X(PQconnectStartParams) X(PQconninfo)                                             \
     X(PQconninfoFree) X(PQconninfoParse) X(PQconsumeInput) X(PQenterPipelineMode) X(PQerrorMessage) \
     X(PQexitPipelineMode) X(PQfinish) X(PQflush) X(PQfreemem) X(PQgetisnull) X(PQgetResult)         \
     X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQnotifies) X(PQntuples) X(PQpipelineSync)             \

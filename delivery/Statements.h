@@ -17,7 +17,7 @@
 namespace delivery {
 
 // The schema version this program writes to (postgresql/schema.sql).
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 Statement SchemaVersionQuery();
 // The fault of the query's answer: a missing schema, no single row, another version; none for

@@ -24,7 +24,9 @@
 --                    pupil): it may deliver only tests of its own login, marked as verified;
 --   radiksa_lab      a shared lab login (one password for a class or a room): a member of
 --                    radiksa_pupil whose tests are marked as not verified;
---   radiksa_teacher  may read the views radiksa.test_results and radiksa.problem_results.
+--   radiksa_teacher  may read the views radiksa.test_results and radiksa.problem_results, and
+--                    keep the classes of the teacher's program (radiksa.classes,
+--                    radiksa.class_members).
 --
 --   CREATE ROLE lab LOGIN PASSWORD '...' IN ROLE radiksa_lab;
 --   CREATE ROLE jonas LOGIN IN ROLE radiksa_pupil;      -- with GSSAPI in pg_hba.conf
@@ -35,7 +37,7 @@ BEGIN;
 
 -- The version this file brings the schema to: the one place that names it. A new version's
 -- steps go at the end of the steps below, each run only where the schema found was older.
-SET LOCAL radiksa.file_version = 2;
+SET LOCAL radiksa.file_version = 3;
 
 DO $$
 BEGIN
@@ -434,6 +436,39 @@ BEGIN
 END
 $$;
 
+-- Version 3 ---------------------------------------------------------------------------------
+
+-- The teacher's program: classes, named sets of logins that the teachers keep, and a word on
+-- each new test, so that an open view shows it at once.
+CREATE TABLE IF NOT EXISTS radiksa.classes (
+    name text PRIMARY KEY CHECK (name <> ''),
+    created_by name NOT NULL DEFAULT session_user,
+    created_at timestamptz NOT NULL DEFAULT now()
+);
+CREATE TABLE IF NOT EXISTS radiksa.class_members (
+    class text NOT NULL REFERENCES radiksa.classes ON UPDATE CASCADE ON DELETE CASCADE,
+    login text NOT NULL CHECK (login <> ''),
+    PRIMARY KEY (class, login)
+);
+
+-- Each new test NOTIFYs radiksa_new_test with its id, at its COMMIT (never if it rolls back).
+CREATE OR REPLACE FUNCTION radiksa.notify_new_test() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    PERFORM pg_notify('radiksa_new_test', NEW.test_id::text);
+    RETURN NULL;
+END
+$$;
+DROP TRIGGER IF EXISTS tests_notify_new_test ON radiksa.tests;
+CREATE TRIGGER tests_notify_new_test AFTER INSERT ON radiksa.tests
+    FOR EACH ROW EXECUTE FUNCTION radiksa.notify_new_test();
+
+-- The teacher's program asks for a class's tests by their logins and a period (tests_login),
+-- or for a period alone (tests_finished_at), and for their problems by test_id (the primary
+-- key of radiksa.problems): the indexes of version 1 serve it.
+
 -- What a teacher reads -----------------------------------------------------------------------
 
 CREATE OR REPLACE VIEW radiksa.test_results AS
@@ -445,7 +480,10 @@ FROM radiksa.tests;
 CREATE OR REPLACE VIEW radiksa.problem_results AS
 SELECT t.finished_at AS "time", t.login, t.test, t.mode, p.position, p.problem, p.given_answer,
        p.expected_answer, p."right", p.attempts, t.grade, p.test_id, p.checked, t.host,
-       t.full_name, t.completed, t.identity_verified
+       t.full_name, t.completed, t.identity_verified,
+       -- The base the answer is written in: the position's in test 1, 10 in test 2, 2 in test 3.
+       CASE WHEN t.test = 2 THEN 10 WHEN t.test = 3 THEN 2
+            ELSE (ARRAY[2, 2, 2, 2, 2, 4, 8, 9, 16, 16])[p.position] END AS answer_base
 FROM radiksa.problems p JOIN radiksa.tests t USING (test_id);
 
 -- Privileges -------------------------------------------------------------------------------
@@ -460,6 +498,8 @@ REVOKE INSERT ON radiksa.tests, radiksa.problems FROM radiksa_pupil;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA radiksa FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION radiksa.deliver(jsonb) TO radiksa_pupil;
 GRANT SELECT ON radiksa.test_results, radiksa.problem_results TO radiksa_teacher;
+-- The teachers keep the classes; the pupils cannot read them.
+GRANT SELECT, INSERT, UPDATE, DELETE ON radiksa.classes, radiksa.class_members TO radiksa_teacher;
 
 INSERT INTO radiksa.schema_version (version) VALUES (current_setting('radiksa.file_version')::integer)
     ON CONFLICT (single) DO UPDATE SET version = excluded.version;

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The in-process benchmarks: the picture, repaints and resizes, and the window's reactions,
-// all on the real window under Qt's offscreen platform; and the teacher's records.
+// all on the real window under Qt's offscreen platform; the teacher's records; and the
+// teacher's program.
 #include <QApplication>
 
 #include "Report.h"
 
 namespace bench {
+void RegisterClassBenchmarks();
 void RegisterJournalBenchmarks();
 void RegisterOutboxBenchmarks();
 void RegisterPictureBenchmarks();
@@ -18,6 +20,7 @@ void RegisterSheetBenchmarks();
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::RegisterClassBenchmarks();
     bench::RegisterJournalBenchmarks();
     bench::RegisterOutboxBenchmarks();
     bench::RegisterPictureBenchmarks();

@@ -140,13 +140,13 @@ std::vector<Fault> Faults() {
          [](Delivery& d, delivery::Options&) {
              d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 0");
          },
-         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaOlder, "2", Fault::kNone},
+         [](Delivery& d) { EXPECT_EQ(d.server.RunSchema(d.database), 0); }, FaultKind::kSchemaOlder, "3", Fault::kNone},
         {"SchemaNewer", 3,
          [](Delivery& d, delivery::Options&) {
-             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 3");
+             d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 4");
          },
-         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 2"); },
-         FaultKind::kSchemaNewer, "2", Fault::kNone},
+         [](Delivery& d) { d.server.Query(d.database, "UPDATE radiksa.schema_version SET version = 3"); },
+         FaultKind::kSchemaNewer, "3", Fault::kNone},
         // The certificate names db.mokykla.test; the program asked for localhost.
         {"TlsNameMismatch", 3, [=](Delivery& d, delivery::Options&) { tlsTo(d, "localhost"); },
          [=](Delivery& d) { tlsTo(d, PostgresServer::kServerName); }, FaultKind::kConnectionFailed,
@@ -536,12 +536,12 @@ TEST_F(Delivery, TheSchemaRunsAgainKeepingTheResultsAndRefusesANewerOne) {
     std::string output;
     EXPECT_EQ(server.RunSchema(database, &output), 0) << output;
     EXPECT_EQ(server.TestIds(database), queued);
-    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "2");
-
-    server.Query(database, "UPDATE radiksa.schema_version SET version = 3");
-    EXPECT_NE(server.RunSchema(database, &output), 0);
-    EXPECT_NE(output.find("newer than this file (version 2)"), std::string::npos) << output;
     EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "3");
+
+    server.Query(database, "UPDATE radiksa.schema_version SET version = 4");
+    EXPECT_NE(server.RunSchema(database, &output), 0);
+    EXPECT_NE(output.find("newer than this file (version 3)"), std::string::npos) << output;
+    EXPECT_EQ(server.Query(database, "SELECT version FROM radiksa.schema_version")[0][0], "4");
 }
 
 // --- The connection's parameters -----------------------------------------------------------------

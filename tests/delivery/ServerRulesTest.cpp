@@ -391,7 +391,7 @@ TEST_F(ServerRules, TheSchemaUpgradesVersionOneInPlaceAndTheWaitingTestsGo) {
                            "SELECT version, pg_has_role('lab1', 'radiksa_lab', 'MEMBER'),"
                            " (SELECT count(*) FROM radiksa.tests WHERE identity_verified)"
                            " FROM radiksa.schema_version"),
-              (std::vector<std::vector<std::string>>{{"2", "t", "0"}}));
+              (std::vector<std::vector<std::string>>{{"3", "t", "0"}}));
     EXPECT_NE(PostgresServer::Try(conninfo, "INSERT INTO radiksa.tests (test_id) VALUES (gen_random_uuid())")
                   .find("permission denied"),
               std::string::npos);

@@ -10,10 +10,14 @@
 # copyright file with the licence; the schema of a school's database, and the settings' example,
 # in which every line is a comment.
 #
-# Usage: check_install.sh BUILD_DIR APP_ID
+# The teacher's program, radiksa-class, is checked beside it: its program, desktop entry,
+# metainfo and manual pages.
+#
+# Usage: check_install.sh BUILD_DIR APP_ID CLASS_APP_ID
 set -euo pipefail
 build=$1
 app_id=$2
+class_id=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,6 +48,11 @@ expected=(
   share/man/lt/man1/radiksa.1
   share/doc/radiksa/copyright
   share/radiksa/postgresql/schema.sql
+  bin/radiksa-class
+  "share/applications/$class_id.desktop"
+  "share/metainfo/$class_id.metainfo.xml"
+  share/man/man1/radiksa-class.1
+  share/man/lt/man1/radiksa-class.1
 )
 for n in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png"); done
 
@@ -206,6 +215,33 @@ conf=$root$sysconfdir/xdg/radiksa/radiksa.conf
 if [[ -f $conf ]] && grep -vqE '^[[:space:]]*(#|$)' "$conf"; then
   fail "$conf sets something: $(grep -vE '^[[:space:]]*(#|$)' "$conf")"
 fi
+
+# The teacher's program: its desktop entry and metainfo validate and name it; its manual pages
+# lint clean, in both languages, and describe every option of its --help.
+class_desktop=$prefix/share/applications/$class_id.desktop
+if ! out=$(desktop-file-validate "$class_desktop" 2>&1) || [[ -n $out ]]; then
+  fail "desktop-file-validate $class_id.desktop: $out"
+fi
+grep -qx 'Exec=radiksa-class %F' "$class_desktop" || fail "the teacher's desktop entry does not run radiksa-class"
+grep -qx "Icon=$app_id" "$class_desktop" || fail "the teacher's desktop entry's icon is not $app_id"
+class_metainfo=$prefix/share/metainfo/$class_id.metainfo.xml
+if ! out=$(appstreamcli validate --pedantic --no-net "$class_metainfo" 2>&1) || grep -qE '^\s*[EWIP]: ' <<<"$out"; then
+  fail "appstreamcli validate $class_id: $out"
+fi
+grep -q "<launchable type=\"desktop-id\">$class_id.desktop</launchable>" "$class_metainfo" ||
+  fail "the teacher's metainfo does not launch $class_id.desktop"
+class_help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/radiksa-class" --help 2>&1) ||
+  fail "radiksa-class --help failed: $class_help"
+for page in share/man/man1/radiksa-class.1 share/man/lt/man1/radiksa-class.1; do
+  file=$prefix/$page
+  [[ -f $file ]] || continue
+  if ! out=$(mandoc -T lint "$file" 2>&1) || [[ -n $out ]]; then fail "mandoc -T lint $page: $out"; fi
+  grep -qE "^\.TH \"?RADIKSA-CLASS\"? \"?1\"? \"$release_date\" \"Radiksa $version\"" "$file" ||
+    fail "$page is not titled RADIKSA-CLASS(1), dated $release_date, of Radiksa $version"
+  for option in $(grep -oE -- '--[a-z][a-z-]*' <<<"$class_help" | sort -u); do
+    grep -qF -- "\\fB$option\\fR" "$file" || fail "$page does not describe $option (which radiksa-class --help names)"
+  done
+done
 
 if ((failures > 0)); then
   echo "$failures check(s) of the install tree failed" >&2

@@ -318,7 +318,7 @@ std::string PostgresServer::CleanDatabase() {
             "host=" + folder_ + " port=" + std::to_string(port_) + " user=postgres dbname=" + shared_;
         std::vector<std::vector<std::string>> rows;
         const std::string error = Try(conninfo,
-                                      "SELECT (SELECT version FROM radiksa.schema_version) = 2"
+                                      "SELECT (SELECT version FROM radiksa.schema_version) = 3"
                                       " AND has_function_privilege('radiksa_pupil', 'radiksa.deliver(jsonb)',"
                                       " 'EXECUTE')",
                                       &rows);

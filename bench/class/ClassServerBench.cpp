@@ -7,6 +7,10 @@
 //                                                 year and make its report, each round anew
 //   bench_class_server live CONNINFO WRITER ROUNDS a test COMMITted by WRITER (a pupil's
 //                                                 login), until the open view has read it
+//   bench_class_server plans CONNINFO              the plans (EXPLAIN ANALYZE) of the statements
+//                                                 the view sends for the class's year and for
+//                                                 an announced test, and whether an index
+//                                                 serves every table they read
 // Prints the median and the range of each, and the peak memory of this process.
 
 #include <poll.h>
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "class/Queries.h"
 #include "class/Report.h"
 #include "class/Server.h"
 #include "delivery/Connection.h"
@@ -110,12 +115,51 @@ int Live(const std::string& conninfo, const std::string& writer, int rounds) {
     return 0;
 }
 
+// The statements as the view sends them, each planned and run by the server; a sequential scan
+// of the tests or of their problems is a plan that reads every school's rows.
+int Plans(const std::string& conninfo) {
+    delivery::Connection teacher({std::chrono::milliseconds(60000), nullptr, "bench"});
+    if (teacher.Open(conninfo)) return 1;
+    delivery::Answer any;
+    if (teacher.Run({"SELECT test_id::text FROM radiksa.test_results WHERE login = 'klase01' LIMIT 1", {}}, any) ||
+        !any.ok || any.rows.empty() || !any.rows[0][0])
+        return 1;
+    const std::string testId = *any.rows[0][0];
+    const std::pair<const char*, classview::Query> queries[] = {
+        {"the class's tests", classview::TestsQuery(TheClass())},
+        {"the class's problems", classview::ProblemsQuery(TheClass())},
+        {"an announced test", classview::TestQuery(testId)},
+        {"an announced test's problems", classview::TestProblemsQuery(testId)},
+    };
+    bool indexed = true;
+    for (const auto& [what, query] : queries) {
+        delivery::Answer plan;
+        if (teacher.Run({"EXPLAIN (ANALYZE, BUFFERS, COSTS OFF) " + query.sql, query.parameters}, plan) || !plan.ok) {
+            std::fprintf(stderr, "EXPLAIN %s: %s\n", what, plan.message.c_str());
+            return 1;
+        }
+        std::printf("-- %s:\n%s\n", what, query.sql.c_str());
+        for (const auto& row : plan.rows) {
+            const std::string line = row[0].value_or("");
+            std::printf("   %s\n", line.c_str());
+            if (line.find("Seq Scan on tests") != std::string::npos ||
+                line.find("Seq Scan on problems") != std::string::npos)
+                indexed = false;
+        }
+    }
+    std::printf("every statement served by the indexes (no sequential scan of the tests or the problems): %s\n",
+                indexed ? "yes" : "NO");
+    return indexed ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "open") return Open(args[1], std::stoi(args[2]));
     if (args.size() == 4 && args[0] == "live") return Live(args[1], args[2], std::stoi(args[3]));
-    std::fprintf(stderr, "usage: bench_class_server open CONNINFO ROUNDS | live CONNINFO WRITER ROUNDS\n");
+    if (args.size() == 2 && args[0] == "plans") return Plans(args[1]);
+    std::fprintf(stderr,
+                 "usage: bench_class_server open CONNINFO ROUNDS | live CONNINFO WRITER ROUNDS | plans CONNINFO\n");
     return 2;
 }

@@ -83,6 +83,32 @@ class ClassView:
         self.process.wait(walk.WAIT_S)
 
 
+def check_the_pupils_test(view, login, walked):
+    """The teacher's view shows the walked test: the pupil's row in the class's table (the login,
+    one test 1 finished, its grade) and the test's ten problems in the pupil's page's grid."""
+    shown, given, expected, _ = walked
+    grade = str(sum(given[r] == expected[r] for r in range(1, 11)))
+
+    def pupils_row():
+        rows = view.table("Klasė") or []
+        return next((row for row in rows[1:] if row[1] == login), None)
+    row = walk.wait_for(pupils_row, "the pupil's row in the teacher's open view")
+    headings = view.table("Klasė")[0]
+    walk.expect_equal(row[headings.index("Baigta 1 t.")], "1", "test 1 finished, in the teacher's view")
+    walk.expect_equal(row[headings.index("Pask. pažymys 1 t.")], grade, "the last grade of test 1")
+    print(f"the teacher's view shows {login}: test 1 finished, grade {grade}")
+
+    # The pupil's page: the test's grid as the pupil's results grid showed it.
+    # (The grid has no column headings of its own: its first row holds them, as the pupil's does.)
+    grid = walk.wait_for(lambda: view.table("Rezultatai", headings=False), "the pupil's test in the teacher's view")
+    walk.expect_equal(grid[0][1:], walk.HEADINGS[1:], "the headings of the teacher's grid")
+    for r in range(1, 11):
+        walk.expect_equal(grid[r][1], shown[r], f"problem {r} in the teacher's grid")
+        verdict = "gerai" if given[r] == expected[r] else "klaida"
+        walk.expect_equal(grid[r][2], f"{given[r]} {verdict}", f"answer {r} in the teacher's grid")
+    print("the teacher's view shows the test's ten problems as the pupil's results grid did")
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -106,28 +132,7 @@ def main():
 
             pupil = walk.Program(desktop, pupil_path, os.path.join(out_dir, "class-pupil.log"))
             walked = walk.walk_through_test_1(pupil)
-            shown, given, expected, _ = walked
-            grade = str(sum(given[r] == expected[r] for r in range(1, 11)))
-
-            def pupils_row():
-                rows = view.table("Klasė") or []
-                return next((row for row in rows[1:] if row[1] == login), None)
-            row = walk.wait_for(pupils_row, "the pupil's row in the teacher's open view")
-            headings = view.table("Klasė")[0]
-            walk.expect_equal(row[headings.index("Baigta 1 t.")], "1", "test 1 finished, in the teacher's view")
-            walk.expect_equal(row[headings.index("Pask. pažymys 1 t.")], grade, "the last grade of test 1")
-            print(f"the teacher's view shows {login}: test 1 finished, grade {grade}")
-
-            # The pupil's page: the test's grid as the pupil's results grid showed it.
-            # (The grid has no column headings of its own: its first row holds them, as the pupil's does.)
-            grid = walk.wait_for(lambda: view.table("Rezultatai", headings=False),
-                                 "the pupil's test in the teacher's view")
-            walk.expect_equal(grid[0][1:], walk.HEADINGS[1:], "the headings of the teacher's grid")
-            for r in range(1, 11):
-                walk.expect_equal(grid[r][1], shown[r], f"problem {r} in the teacher's grid")
-                verdict = "gerai" if given[r] == expected[r] else "klaida"
-                walk.expect_equal(grid[r][2], f"{given[r]} {verdict}", f"answer {r} in the teacher's grid")
-            print("the teacher's view shows the test's ten problems as the pupil's results grid did")
+            check_the_pupils_test(view, login, walked)
             pupil.quit_and_wait(lambda: pupil.keys("alt+b"))
 
             # What a blind teacher hears: the pupil's row of the class, then the hard problems'

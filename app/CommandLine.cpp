@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/AppInfo.h"
+#include "app/QtTranslation.h"
+#include "app/TerminalTexts.h"
 #include "i18n/Language.h"
 #include "i18n/Message.h"
 
@@ -42,7 +44,8 @@ struct OwnOption {
 constexpr char kContext[] = "CommandLine";
 
 // The program's own options, in the order --help lists them. A help text's lines are broken
-// to keep --help within 80 columns; a translation breaks its own.
+// to keep --help within 80 columns; a translation breaks its own. A %1 in a help text stands
+// for the languages the program has: "lt, en".
 constexpr OwnOption kOwnOptions[] = {
     {"journal"_L1,
      {},
@@ -70,8 +73,8 @@ constexpr OwnOption kOwnOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "KALBA"),
      QT_TRANSLATE_NOOP("CommandLine", "kalbos kodo"),
      QT_TRANSLATE_NOOP("CommandLine",
-                       "lango kalba: lt (lietuvių) arba en (anglų); be jos –\n"
-                       "pirmoji darbalaukio kalba, kurią programa moka,\n"
+                       "lango kalba: %1; be jos – pirmoji\n"
+                       "darbalaukio kalba, kurią programa moka,\n"
                        "o jei tokios nėra – lietuvių"),
      Effect::Start,
      [](StartOptions& options, const QString& value) { options.language = value; }},
@@ -142,23 +145,18 @@ constexpr QtOption kQtOptions[] = {
     {"sync"_L1, false, false, true},
 };
 
-// The command line's texts in the language of the run: a translation's, or the marked
-// Lithuanian text where there is none.
+// The command line's texts in the language of the run.
 class Texts {
 public:
-    explicit Texts(const QTranslator* translation) : translation_(translation) {}
-
-    QString operator()(const char* text) const {
-        if (translation_) {
-            QString translated = translation_->translate(kContext, text);
-            if (!translated.isEmpty()) return translated;
-        }
-        return QString::fromUtf8(text);
-    }
+    explicit Texts(const QTranslator* translation) : texts_(translation) {}
+    QString operator()(const char* text) const { return texts_(kContext, text); }
 
 private:
-    const QTranslator* translation_;
+    TerminalTexts texts_;
 };
+
+// The languages a run can show: "lt, en".
+QString KnownLanguages() { return QString::fromStdString(i18n::KnownLanguages(TranslatedLanguages())); }
 
 QString OptionLabel(const OwnOption& option, const Texts& texts) {
     QString label = option.letter.isEmpty() ? QString() : u'-' + option.letter + u", "_s;
@@ -191,7 +189,7 @@ QString HelpText(const Texts& texts) {
     for (const OwnOption& option : kOwnOptions) width = std::max(width, OptionLabel(option, texts).size());
     QString options;
     for (const OwnOption& option : kOwnOptions) {
-        const QStringList lines = texts(option.help).split(u'\n');
+        const QStringList lines = texts(option.help).replace(u"%1"_s, KnownLanguages()).split(u'\n');
         options += u"  "_s + OptionLabel(option, texts).leftJustified(width + 2) + lines.first() + u'\n';
         for (const QString& line : lines.mid(1)) options += QString(width + 4, u' ') + line + u'\n';
     }
@@ -266,82 +264,93 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, Q
         const char* wanted = nullptr;
     };
     ParsedCommandLine parsed;
+    // The first mistake is the one told. The arguments after it are read on, so that a
+    // --language anywhere on the line chooses the language it is told in.
     std::optional<Mistake> mistake;
-    bool help = false, version = false;
-    const auto parse = [&]() -> std::optional<Mistake> {
-        const auto stray = [](const QString& argument) {
-            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinomas argumentas „%1“"), {argument}};
-        };
-        for (qsizetype i = 1; i < arguments.size(); ++i) {
-            const QString& argument = arguments[i];
-            if (argument == "--"_L1) {  // the end of the options; the program takes no other arguments
-                if (i + 1 < arguments.size()) return stray(arguments[i + 1]);
-                break;
-            }
-            if (!argument.startsWith(u'-') || argument.size() == 1) return stray(argument);
-
-            std::optional<QString> value;
-            if (const OwnOption* option = FindOwnOption(argument, value)) {
-                const QString written = argument.section(u'=', 0, 0);
-                if (!option->valueName) {
-                    if (value)
-                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinktis %1 reikšmės neturi"), {written}};
-                } else {
-                    if (!value && i + 1 < arguments.size()) value = arguments[++i];
-                    if (!value || value->isEmpty())
-                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia %2"),
-                                       {written},
-                                       option->valueWanted};
-                }
-                switch (option->effect) {
-                    case Effect::Help: help = true; break;
-                    case Effect::Version: version = true; break;
-                    case Effect::Start: option->apply(parsed.options, value.value_or(QString())); break;
-                }
-                continue;
-            }
-
-            // Qt's own options stay in the arguments for QApplication, their values with them.
-            bool joined = false;
-            if (const QtOption* option = FindQtOption(argument, joined)) {
-                if (option->takesValue && !joined) {
-                    if (i + 1 >= arguments.size())
-                        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia reikšmės"), {argument}};
-                    ++i;
-                }
-                continue;
-            }
-            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinoma parinktis „%1“"), {argument}};
-        }
-        if (parsed.options.language && !i18n::IsKnownLanguage(parsed.options.language->toStdString())) {
-            Mistake unknown{QT_TRANSLATE_NOOP("CommandLine", "nežinoma kalba „%1“; galimos: %2"),
-                            {*parsed.options.language, QString::fromStdString(i18n::KnownLanguages())}};
-            parsed.options.language.reset();
-            return unknown;
-        }
-        // The terminal's commands: one at a time.
-        QStringList commands;
-        for (const auto& [given, name] : {std::pair{parsed.options.send, "--send"},
-                                          {parsed.options.pending, "--pending"},
-                                          {parsed.options.retryRejected, "--retry-rejected"},
-                                          {parsed.options.check, "--check"}})
-            if (given) commands << QString::fromLatin1(name);
-        if (commands.size() > 1)
-            return Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčių %1 ir %2 negalima naudoti kartu"),
-                           {commands[0], commands[1]}};
-        return std::nullopt;
+    const auto found = [&mistake](Mistake m) {
+        if (!mistake) mistake = std::move(m);
     };
-    mistake = parse();
+    const auto stray = [](const QString& argument) {
+        return Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinomas argumentas „%1“"), {argument}};
+    };
+    bool help = false, version = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--"_L1) {  // the end of the options; the program takes no other arguments
+            if (i + 1 < arguments.size()) found(stray(arguments[i + 1]));
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument.size() == 1) {
+            found(stray(argument));
+            continue;
+        }
+
+        std::optional<QString> value;
+        if (const OwnOption* option = FindOwnOption(argument, value)) {
+            const QString written = argument.section(u'=', 0, 0);
+            if (!option->valueName) {
+                if (value) {
+                    found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinktis %1 reikšmės neturi"), {written}});
+                    continue;
+                }
+            } else {
+                if (!value && i + 1 < arguments.size()) value = arguments[++i];
+                if (!value || value->isEmpty()) {
+                    found(Mistake{
+                        QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia %2"), {written}, option->valueWanted});
+                    continue;
+                }
+            }
+            switch (option->effect) {
+                case Effect::Help: help = true; break;
+                case Effect::Version: version = true; break;
+                case Effect::Start: option->apply(parsed.options, value.value_or(QString())); break;
+            }
+            continue;
+        }
+
+        // Qt's own options stay in the arguments for QApplication, their values with them.
+        bool joined = false;
+        if (const QtOption* option = FindQtOption(argument, joined)) {
+            if (option->takesValue && !joined) {
+                if (i + 1 >= arguments.size()) {
+                    found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčiai %1 reikia reikšmės"), {argument}});
+                    continue;
+                }
+                ++i;
+            }
+            continue;
+        }
+        found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinoma parinktis „%1“"), {argument}});
+    }
+    if (parsed.options.language &&
+        !i18n::IsKnownLanguage(parsed.options.language->toStdString(), TranslatedLanguages())) {
+        found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "nežinoma kalba „%1“; galimos: %2"),
+                      {*parsed.options.language, KnownLanguages()}});
+        parsed.options.language.reset();
+    }
+    // The terminal's commands: one at a time.
+    QStringList commands;
+    for (const auto& [given, name] : {std::pair{parsed.options.send, "--send"},
+                                      {parsed.options.pending, "--pending"},
+                                      {parsed.options.retryRejected, "--retry-rejected"},
+                                      {parsed.options.check, "--check"}})
+        if (given) commands << QString::fromLatin1(name);
+    if (commands.size() > 1)
+        found(Mistake{QT_TRANSLATE_NOOP("CommandLine", "parinkčių %1 ir %2 negalima naudoti kartu"),
+                      {commands[0], commands[1]}});
     if (!mistake && !help && !version) return parsed;
 
-    // Help, version or a mistake: in the language the options read so far choose.
+    // Help, version or a mistake: in the language the options choose.
     const Texts texts(translation ? translation(parsed.options) : nullptr);
     if (mistake) {
+        // One line for the mistake and one for where to read more, as GNU programs have it.
         std::vector<std::string> arguments;
         for (const QString& argument : mistake->arguments) arguments.push_back(argument.toStdString());
         if (mistake->wanted) arguments.push_back(texts(mistake->wanted).toStdString());
         const std::string text = i18n::Fill(texts(mistake->text).toStdString(), arguments);
-        err += u"radiksa: "_s + QString::fromStdString(text) + u"\n\n"_s + HelpText(texts);
+        err += u"radiksa: "_s + QString::fromStdString(text) + u'\n' +
+               texts(QT_TRANSLATE_NOOP("CommandLine", "Daugiau informacijos: „radiksa --help“.")) + u'\n';
         parsed.options = {};
         parsed.exitStatus = 2;
     } else {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's command line: radiksa [--journal FILE] [--database CONNINFO] [--language lt|en]
+// The program's command line: radiksa [--journal FILE] [--database CONNINFO] [--language CODE]
 // [Qt's options], --send, --pending, --retry-rejected, --check, --help,
 // --version. It is read before any window or display is needed, so
 // that help, version, mistakes and the class's outbox are answered on the terminal alone. Qt's
@@ -23,7 +23,7 @@ namespace app {
 struct StartOptions {
     std::optional<QString> journal;   // --journal FILE, as given
     std::optional<QString> database;  // --database CONNINFO, as given
-    std::optional<QString> language;  // --language CODE: lt or en
+    std::optional<QString> language;  // --language CODE: lt, or a language with a translation
     bool send = false;                // --send: deliver what waits in the outbox, and end
     bool pending = false;             // --pending: list what waits, and end
     bool retryRejected = false;       // --retry-rejected: put the tests set aside back, and end
@@ -37,13 +37,14 @@ struct ParsedCommandLine {
     std::optional<int> exitStatus;
 };
 
-// The translation that help, version and mistakes are written in, chosen from the options read
-// so far (--language among them); null: Lithuanian, the source language.
+// The translation that help, version and mistakes are written in, chosen from the options
+// (--language among them, wherever it stands); null: Lithuanian, the source language.
 using CommandLineTranslation = std::function<const QTranslator*(const StartOptions& options)>;
 
-// Parses the arguments (the program's name first); writes help and version to `out`,
-// mistakes and the usage to `err`, in the language `translation` chooses. A --language that
-// names no language the program has is a mistake.
+// Parses the arguments (the program's name first); writes help and version to `out`, and a
+// mistake to `err`: the first one, on one line, and a line on where to read more. All in the
+// language `translation` chooses. A --language that names no language the program has is a
+// mistake.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments, QString& out, QString& err,
                                    const CommandLineTranslation& translation = {});
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "i18n/Marked.h"
 #include "records/FileWrites.h"
 
 namespace app {
@@ -43,13 +44,18 @@ std::string AbsoluteOrEmpty(const char* folder) {
     return folder && folder[0] == '/' ? std::string(folder) : std::string();
 }
 
-// The file's keys; a file that exists but cannot be read adds a line to `problems`.
-std::map<std::string, std::string> ReadFile(const std::string& path, std::string& problems) {
+// A file that exists but cannot be read, and why.
+i18n::Message Unreadable(const std::string& path, int error) {
+    return {i18n::kSettings, RADIKSA_TEXT("settings", "nepavyko perskaityti „%1“: %2"), {path, std::strerror(error)}};
+}
+
+// The file's keys; a file that exists but cannot be read adds a sentence to `problems`.
+std::map<std::string, std::string> ReadFile(const std::string& path, std::vector<i18n::Message>& problems) {
     if (path.empty()) return {};
     const records::WholeFile file = records::ReadWhole(path);
     if (file.error == ENOENT || file.error == ENOTDIR) return {};
     if (file.error != 0) {
-        problems += "nepavyko perskaityti „" + path + "“: " + std::strerror(file.error) + "\n";
+        problems.push_back(Unreadable(path, file.error));
         return {};
     }
     return ReadIni(file.text);

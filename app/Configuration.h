@@ -21,6 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "i18n/Message.h"
 
 namespace app {
 
@@ -71,7 +74,7 @@ struct Configuration {
     // installed one sets none), and the user's.
     std::map<std::string, std::string> school, user;
     std::map<std::string, std::string> schoolFileOf;  // a school's key -> the file it is from
-    std::string problems;                             // a file that exists but could not be read, one line each
+    std::vector<i18n::Message> problems;              // a file that exists but could not be read, one sentence each
 };
 
 // Reads the files; a missing file sets nothing.

@@ -14,9 +14,10 @@
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
-#include "app/JournalSetting.h"
 #include "app/QtTranslation.h"
 #include "app/ResultsDelivery.h"
+#include "app/Settings.h"
+#include "app/TerminalTexts.h"
 #include "app/TerminationSignals.h"
 #include "window/Unit1.h"
 
@@ -63,28 +64,24 @@ int main(int argc, char* argv[]) {
     // and the mistakes too) and the notes.
     const app::Configuration settings = app::ReadConfiguration(app::ConfigurationFilesOfEnvironment());
     QString out, err;
-    std::unique_ptr<QTranslator> commandLineTranslation;  // help, version and mistakes in the run's language
-    const app::ParsedCommandLine command =
-        app::ParseCommandLine(arguments, out, err, [&](const app::StartOptions& options) {
-            commandLineTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
-            return commandLineTranslation.get();
-        });
+    // The run's translation, for what is written on the terminal: help, version and mistakes,
+    // the settings' notes, --send, --pending, --retry-rejected and --check.
+    std::unique_ptr<QTranslator> terminalTranslation;
+    const auto translationFor = [&](const app::StartOptions& options) {
+        terminalTranslation = app::ProgramTranslation(app::RunLanguage(settings, options));
+        return terminalTranslation.get();
+    };
+    const app::ParsedCommandLine command = app::ParseCommandLine(arguments, out, err, translationFor);
     std::fputs(out.toLocal8Bit().constData(), stdout);
     std::fputs(err.toLocal8Bit().constData(), stderr);
     if (command.exitStatus) return *command.exitStatus;
-    std::fputs(app::SettingNotes(settings, command.options).c_str(), stderr);
+    const app::TerminalTexts terminal(translationFor(command.options));
+    std::fputs(app::SettingNotes(settings, command.options, terminal).c_str(), stderr);
     // The class's outbox and the way to the database, on the terminal alone, in the run's language.
-    if (command.options.send || command.options.pending || command.options.retryRejected || command.options.check) {
-        const std::unique_ptr<QTranslator> translation =
-            app::ProgramTranslation(app::RunLanguage(settings, command.options));
-        const app::TerminalText shown = [&translation](const i18n::Message& message) {
-            return app::TranslatedMessage(translation.get(), message);
-        };
-        if (command.options.send) return app::SendWaiting(command.options, stdout, stderr, {}, shown);
-        if (command.options.pending) return app::ListWaiting(command.options, stdout, {}, shown);
-        if (command.options.retryRejected) return app::RetryRejected(stdout, stderr, {}, shown);
-        return app::CheckDatabase(command.options, stdout, shown);
-    }
+    if (command.options.send) return app::SendWaiting(command.options, stdout, stderr, {}, terminal);
+    if (command.options.pending) return app::ListWaiting(command.options, stdout, {}, terminal);
+    if (command.options.retryRejected) return app::RetryRejected(stdout, stderr, {}, terminal);
+    if (command.options.check) return app::CheckDatabase(command.options, stdout, terminal);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(RADIKSA_APP_NAME));

@@ -4,14 +4,27 @@
 #include "app/QtTranslation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "i18n/Language.h"
 
 namespace app {
+
+std::vector<std::string> TranslatedLanguages() {
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> codes;
+        const QString prefix = QStringLiteral("radiksa_"), suffix = QStringLiteral(".qm");
+        for (const QString& name :
+             QDir(QStringLiteral(":/i18n")).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
+            codes.push_back(name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toStdString());
+        return codes;
+    }();
+    return languages;
+}
 
 std::string RunLanguage(const QString& override) {
     // The messages' locale, as gettext takes it: the C and POSIX locales name no language, and
@@ -25,18 +38,18 @@ std::string RunLanguage(const QString& override) {
     const QLocale system = QLocale::system();
     if (!name.isEmpty() && name != u"C" && name != u"POSIX" && system.language() != QLocale::C)
         for (const QString& tag : system.uiLanguages()) desktop.push_back(tag.toStdString());
-    return i18n::ChooseLanguage(desktop, override.toStdString());
+    return i18n::ChooseLanguage(desktop, override.toStdString(), TranslatedLanguages());
 }
 
 std::string RunLanguage(const Configuration& configuration, const StartOptions& options) {
     return RunLanguage(QString::fromStdString(LanguageSetting(configuration, options)));
 }
 
-QTranslator* LoadQtTranslation(QCoreApplication& application) {
-    const QLocale lithuanian(QLocale::Lithuanian, QLocale::Lithuania);
-    QLocale::setDefault(lithuanian);
+QTranslator* LoadQtTranslation(QCoreApplication& application, const std::string& language) {
+    const QLocale locale(QString::fromStdString(language));
+    QLocale::setDefault(locale);
     auto* translator = new QTranslator(&application);
-    if (!translator->load(lithuanian, QStringLiteral("qt"), QStringLiteral("_"),
+    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return nullptr;
@@ -64,12 +77,8 @@ std::unique_ptr<QTranslator> ProgramTranslation(const std::string& language) {
 }
 
 QTranslator* LoadTranslations(QCoreApplication& application, const std::string& language) {
-    if (language == i18n::kSourceLanguage) {
-        LoadQtTranslation(application);
-        LoadQtDialogTexts(application, language);  // installed last, so its texts win
-        return nullptr;
-    }
-    QLocale::setDefault(QLocale(QString::fromStdString(language)));
+    LoadQtTranslation(application, language);
+    LoadQtDialogTexts(application, language);  // installed after Qt's, so that its texts win
     std::unique_ptr<QTranslator> translation = ProgramTranslation(language);
     if (!translation) return nullptr;
     translation->setParent(&application);

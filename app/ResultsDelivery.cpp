@@ -3,10 +3,9 @@
 
 #include "app/ResultsDelivery.h"
 
-#include <QTranslator>
 #include <ctime>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "delivery/Check.h"
 #include "delivery/Outbox.h"
 #include "delivery/TestId.h"
@@ -20,8 +19,6 @@ namespace {
 std::string FolderOr(const std::string& folder) {
     return folder.empty() ? delivery::OutboxFolderOfEnvironment() : folder;
 }
-
-std::string Lithuanian(const i18n::Message& message) { return message.Lithuanian(); }
 
 void Say(std::FILE* to, const std::string& line) {
     std::fputs(("radiksa: " + line + "\n").c_str(), to);
@@ -42,7 +39,8 @@ void ResultsDelivery::StartCourier() {
     delivery::Courier::Settings settings;
     settings.outboxFolder = folder_;
     settings.conninfo = [options = options_] { return DatabaseSetting(options); };
-    settings.log = [](const delivery::Report& report) { Say(stderr, delivery::Summary(report)); };
+    // On the courier's thread, in the window's language (the translations the application has).
+    settings.log = [](const delivery::Report& report) { Say(stderr, delivery::Summary(report, TerminalTexts())); };
     settings.options = senderOptions_;
     courier_ = std::make_unique<delivery::Courier>(std::move(settings));
 }
@@ -55,12 +53,13 @@ void ResultsDelivery::TestEnded(const drill::TestRecord& test) {
     // sends. A test that cannot be written stays in memory, and the courier tries to write it
     // and to deliver it until either works.
     if (const delivery::Fault written = delivery::Outbox(folder_).Add(entry, false)) {
-        Say(stderr, Lithuanian({i18n::kDelivery,
-                                //: Standard error: %1 why the test's file could not be written.
-                                RADIKSA_TEXT("delivery",
-                                             "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; "
-                                             "jie laikomi atmintyje ir bus siunčiami"),
-                                {written.Text()}}));
+        const TerminalTexts texts;  // the window's translations
+        Say(stderr, texts({i18n::kDelivery,
+                           //: Standard error: %1 why the test's file could not be written.
+                           RADIKSA_TEXT("delivery",
+                                        "testo rezultatų nepavyko įrašyti į siunčiamų aplanką: %1; "
+                                        "jie laikomi atmintyje ir bus siunčiami"),
+                           {delivery::FaultText(written, texts)}}));
         courier_->Hold(std::move(entry));
         return;
     }
@@ -88,8 +87,16 @@ i18n::Message Said(const char* text, std::vector<std::string> arguments = {}) {
     return {i18n::kDelivery, text, std::move(arguments)};
 }
 
+// The mode in --pending as the window's mode selector names it (the records keep its name,
+// drill::ModeName, as data).
+std::string ModeWord(drill::Mode mode, const TerminalTexts& texts) {
+    return texts("TForm1", mode == drill::Mode::kControl ? QT_TRANSLATE_NOOP("TForm1", "Kontrolinis")
+                                                         : QT_TRANSLATE_NOOP("TForm1", "Mokomės"))
+        .toStdString();
+}
+
 // The tests set aside, listed with their reasons, for --pending and --send.
-std::string SetAsideList(const delivery::Outbox& outbox, const TerminalText& shown) {
+std::string SetAsideList(const delivery::Outbox& outbox, const TerminalTexts& shown) {
     const std::vector<delivery::SetAsideTest> aside = outbox.SetAsideTests();
     if (aside.empty()) return {};
     //: --pending: %1 the number of tests set aside, %2 their folder.
@@ -122,17 +129,8 @@ std::string SetAsideList(const delivery::Outbox& outbox, const TerminalText& sho
 
 }  // namespace
 
-std::string TranslatedMessage(const QTranslator* translation, const i18n::Message& message) {
-    if (translation) {
-        const QString translated = translation->translate(message.context, message.text);
-        if (!translated.isEmpty()) return i18n::Fill(translated.toStdString(), message.arguments);
-    }
-    return message.Lithuanian();
-}
-
 int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder,
-                const TerminalText& given) {
-    const TerminalText shown = given ? given : Lithuanian;
+                const TerminalTexts& shown) {
     const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::string database = DatabaseSetting(options);
     //: --send and --pending: the outbox is empty.
@@ -168,8 +166,7 @@ int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, con
 }
 
 int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder,
-                const TerminalText& given) {
-    const TerminalText shown = given ? given : Lithuanian;
+                const TerminalTexts& shown) {
     const delivery::Outbox outbox(FolderOr(outboxFolder));
     const std::vector<delivery::WaitingTest> waiting = outbox.Waiting();
     std::string text;
@@ -194,11 +191,11 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
                         //: --pending, a test: %1 when it ended, %2 the test, %3 the mode, %4 the grade, %5 the
                         //: login, %6 the full name.
                         ? shown(Said(RADIKSA_TEXT("delivery", "%1  %2 testas  %3  baigtas, pažymys %4  %5 (%6)"),
-                                     {when, std::to_string(t.test), std::string(drill::ModeName(t.mode)), grade,
-                                      w.entry->who.login, w.entry->who.fullName}))
+                                     {when, std::to_string(t.test), ModeWord(t.mode, shown), grade, w.entry->who.login,
+                                      w.entry->who.fullName}))
                         //: --pending, a test left before its end: %4 the position reached, of 10.
                         : shown(Said(RADIKSA_TEXT("delivery", "%1  %2 testas  %3  nebaigtas, %4 iš 10  %5 (%6)"),
-                                     {when, std::to_string(t.test), std::string(drill::ModeName(t.mode)),
+                                     {when, std::to_string(t.test), ModeWord(t.mode, shown),
                                       std::to_string(t.reachedPosition), w.entry->who.login, w.entry->who.fullName}));
             text += "\n";
         }
@@ -215,8 +212,7 @@ int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& 
     return 0;
 }
 
-int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder, const TerminalText& given) {
-    const TerminalText shown = given ? given : Lithuanian;
+int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder, const TerminalTexts& shown) {
     const delivery::Outbox outbox(FolderOr(outboxFolder));
     int restored = 0;
     const delivery::Fault fault = outbox.RetryRejected(restored);
@@ -227,12 +223,11 @@ int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolde
             .c_str(),
         out);
     if (!fault) return 0;
-    Say(err, shown(fault.Message()));
+    Say(err, delivery::FaultText(fault, shown));
     return 1;
 }
 
-int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalText& given) {
-    const TerminalText shown = given ? given : Lithuanian;
+int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalTexts& shown) {
     const std::vector<delivery::CheckLine> lines = delivery::CheckDelivery(DatabaseSetting(options));
     for (const delivery::CheckLine& line : lines) {
         //: --check: a check's verdict, at the start of its line.

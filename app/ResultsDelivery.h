@@ -18,11 +18,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/TerminalTexts.h"
 #include "delivery/Courier.h"
 #include "drill/TestRecord.h"
-#include "i18n/Message.h"
-
-class QTranslator;
 
 namespace app {
 
@@ -57,32 +55,26 @@ private:
     std::unique_ptr<delivery::Courier> courier_;
 };
 
-// The terminal's texts in the run's language: a marked template with its arguments.
-using TerminalText = std::function<std::string(const i18n::Message&)>;
-
-// A message in `translation`'s language (its template; the arguments as they are), in
-// Lithuanian without one.
-std::string TranslatedMessage(const QTranslator* translation, const i18n::Message& message);
-
 // radiksa --send's statuses.
 inline constexpr int kNothingWaits = 0, kTestsWait = 1, kTestsSetAside = 3;
 
 // radiksa --send: delivers what waits; kTestsSetAside when tests are set aside (whatever else
 // waits), kTestsWait when tests still wait, kNothingWaits when none is left.
 int SendWaiting(const StartOptions& options, std::FILE* out, std::FILE* err, const std::string& outboxFolder = {},
-                const TerminalText& shown = {});
+                const TerminalTexts& texts = TerminalTexts());
 
 // radiksa --pending: lists the tests waiting and set aside, with their reasons, and the last
 // error.
 int ListWaiting(const StartOptions& options, std::FILE* out, const std::string& outboxFolder = {},
-                const TerminalText& shown = {});
+                const TerminalTexts& texts = TerminalTexts());
 
 // radiksa --retry-rejected: puts the tests set aside back into the outbox; 0, or 1 when that
 // failed.
-int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder = {}, const TerminalText& shown = {});
+int RetryRejected(std::FILE* out, std::FILE* err, const std::string& outboxFolder = {},
+                  const TerminalTexts& texts = TerminalTexts());
 
 // radiksa --check: one line per check of the way to the database; 0 only when a test could be
 // delivered now, 1 otherwise.
-int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalText& shown = {});
+int CheckDatabase(const StartOptions& options, std::FILE* out, const TerminalTexts& texts = TerminalTexts());
 
 }  // namespace app

@@ -3,7 +3,7 @@
 
 #include "class/ReportPage.h"
 
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 
 namespace classview {
 

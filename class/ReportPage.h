@@ -4,7 +4,7 @@
 #pragma once
 // The class report on A4 paper: the class, the period and the date, then the overview, the hard
 // problems and the mistakes, each a table. An HTML page within what QTextDocument lays out, as
-// the pupil's results sheet is (records/ResultsSheet.h); the texts come in the run's language.
+// the pupil's results sheet is (records/Sheet.h); the texts come in the run's language.
 
 #include <string>
 #include <vector>

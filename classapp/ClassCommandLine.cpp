@@ -7,6 +7,7 @@
 
 #include "app/AppInfo.h"
 #include "app/CommandLine.h"
+#include "app/QtTranslation.h"
 #include "i18n/Language.h"
 
 namespace classapp {
@@ -47,7 +48,7 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
                     "  --help              šis tekstas\n"
                     "  --version           programos versija\n\n"
                     "Nustatymai: radiksa/radiksa-class.conf (raktai database, language). Daugiau: man radiksa-class\n")
-                    .arg(QString::fromStdString(i18n::KnownLanguages()));
+                    .arg(QString::fromStdString(i18n::KnownLanguages(app::TranslatedLanguages())));
             options.exitStatus = 0;
             return options;
         }
@@ -62,10 +63,10 @@ ClassOptions ParseClassCommandLine(const QStringList& arguments, QString& out, Q
                 value = argument.section(u'=', 1);
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
-            if (!i18n::IsKnownLanguage(value.toStdString())) {
+            if (!i18n::IsKnownLanguage(value.toStdString(), app::TranslatedLanguages())) {
                 //: A mistake on the command line: %1 the language asked for, %2 the codes of those it has.
                 err += QCoreApplication::translate("classapp", "radiksa-class: tokios kalbos nėra: „%1“ (yra %2)\n")
-                           .arg(value, QString::fromStdString(i18n::KnownLanguages())) +
+                           .arg(value, QString::fromStdString(i18n::KnownLanguages(app::TranslatedLanguages()))) +
                        usage;
                 options.exitStatus = 2;
                 return options;

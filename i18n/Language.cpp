@@ -7,8 +7,6 @@
 
 namespace i18n {
 
-const std::vector<std::string> kTranslatedLanguages{RADIKSA_TRANSLATED_LANGUAGES};
-
 namespace {
 
 // The language part of a tag: "en" of "en-GB", "en_US.UTF-8" or "EN"; empty for "C" and

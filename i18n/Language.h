@@ -11,13 +11,12 @@
 
 namespace i18n {
 
-// The source language, and the languages with a translation of their own: one for each file
-// translations/radiksa_<code>.ts.
+// The source language. The languages with a translation of their own, `translated` below, are
+// those the program has built in, one for each file translations/radiksa_<code>.ts.
 inline constexpr std::string_view kSourceLanguage = "lt";
-extern const std::vector<std::string> kTranslatedLanguages;
 
 // The languages a run can show, the source language first: "lt, en".
-std::string KnownLanguages(const std::vector<std::string>& translated = kTranslatedLanguages);
+std::string KnownLanguages(const std::vector<std::string>& translated);
 
 // The language to show, as its two- or three-letter code (lt, en):
 // - an override (from the command line or the configuration) names one of the languages, and
@@ -28,10 +27,10 @@ std::string KnownLanguages(const std::vector<std::string>& translated = kTransla
 // - otherwise (the C or POSIX locale, no list, only languages without a translation) the source
 //   language.
 // An override that names no known language counts as none; the command line refuses it first.
-std::string ChooseLanguage(const std::vector<std::string>& uiLanguages, std::string_view override = {},
-                           const std::vector<std::string>& translated = kTranslatedLanguages);
+std::string ChooseLanguage(const std::vector<std::string>& uiLanguages, std::string_view override,
+                           const std::vector<std::string>& translated);
 
 // Whether code (lt, en) is the source language or has a translation.
-bool IsKnownLanguage(std::string_view code, const std::vector<std::string>& translated = kTranslatedLanguages);
+bool IsKnownLanguage(std::string_view code, const std::vector<std::string>& translated);
 
 }  // namespace i18n

@@ -112,7 +112,7 @@ int ReadJournalTail(int fd, off_t size, std::size_t piece, JournalTail& tail) {
         if (lf >= 0 || from == 0)
             if (const int error = ReadRange(fd, lf + 1, lastLf, before)) return error;
     }
-    tail.complete = IsCompleteJournalRecord(last, WithoutCr(before));
+    tail.complete = IsCompleteJournalRecord(last, before);
     return 0;
 }
 

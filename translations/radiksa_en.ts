@@ -46,14 +46,6 @@ string, e.g. &quot;service=radiksa&quot; or
         <translation>a language code</translation>
     </message>
     <message>
-        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
-pirmoji darbalaukio kalba, kurią programa moka,
-o jei tokios nėra – lietuvių</source>
-        <translation>the program&apos;s language: lt (Lithuanian) or en
-(English); without it, the first of the desktop&apos;s
-languages the program has, else Lithuanian</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>list the waiting results with the last error</translation>
     </message>
@@ -160,6 +152,18 @@ the exit status is 0 only if a test could go now</translation>
     <message>
         <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
         <translation>options %1 and %2 cannot be used together</translation>
+    </message>
+    <message>
+        <source>lango kalba: %1; be jos – pirmoji
+darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>the program&apos;s language: %1; without it, the
+first of the desktop&apos;s languages the program
+has, else Lithuanian</translation>
+    </message>
+    <message>
+        <source>Daugiau informacijos: „radiksa --help“.</source>
+        <translation>Try &apos;radiksa --help&apos; for more information.</translation>
     </message>
 </context>
 <context>
@@ -925,6 +929,17 @@ The results are still in the table: you can copy, print or save them. The progra
         <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
         <translation>radiksa: the last line of the journal “%1” is incomplete, but it could not be moved to “%2”; it was left in the journal as a line of its own.
 </translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>nepavyko perskaityti „%1“: %2</source>
+        <translation>could not read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“</source>
+        <translation>--%1 ignored: the school&apos;s settings file “%2” sets “%1”</translation>
     </message>
 </context>
 <context>

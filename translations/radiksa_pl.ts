@@ -46,14 +46,6 @@ np. „service=radiksa” lub
         <translation>kodu języka</translation>
     </message>
     <message>
-        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
-pirmoji darbalaukio kalba, kurią programa moka,
-o jei tokios nėra – lietuvių</source>
-        <translation>język okna: lt (litewski) lub en (angielski); bez
-tej opcji – pierwszy z języków pulpitu, który program
-zna, a gdy takiego nie ma – litewski</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>wypisanie oczekujących wyników z ostatnim błędem</translation>
     </message>
@@ -161,6 +153,18 @@ tylko gdy test można teraz wysłać</translation>
     <message>
         <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
         <translation>opcji %1 i %2 nie można używać razem</translation>
+    </message>
+    <message>
+        <source>lango kalba: %1; be jos – pirmoji
+darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>język okna: %1;
+bez tej opcji – pierwszy z języków pulpitu,
+który program zna, a gdy takiego nie ma – litewski</translation>
+    </message>
+    <message>
+        <source>Daugiau informacijos: „radiksa --help“.</source>
+        <translation>Więcej informacji: „radiksa --help”.</translation>
     </message>
 </context>
 <context>
@@ -926,6 +930,17 @@ Wyniki zostały w tabeli: można je skopiować, wydrukować lub zapisać. Po nas
         <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
         <translation>radiksa: ostatni wiersz dziennika „%1” jest niekompletny, ale nie udało się go przenieść do „%2”; pozostawiono go w dzienniku jako osobny wiersz.
 </translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>nepavyko perskaityti „%1“: %2</source>
+        <translation>nie udało się odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“</source>
+        <translation>--%1 pominięto: szkolny plik ustawień „%2” ustawia „%1”</translation>
     </message>
 </context>
 <context>

@@ -46,14 +46,6 @@ libpq, например «service=radiksa» или
         <translation>код языка</translation>
     </message>
     <message>
-        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
-pirmoji darbalaukio kalba, kurią programa moka,
-o jei tokios nėra – lietuvių</source>
-        <translation>язык окна: lt (литовский) или en (английский); без
-него — первый из языков рабочего стола, который
-программа знает, а если такого нет — литовский</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>перечислить ожидающие результаты с последней ошибкой</translation>
     </message>
@@ -161,6 +153,19 @@ tik jei testą dabar galima nusiųsti</source>
     <message>
         <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
         <translation>параметры %1 и %2 нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>lango kalba: %1; be jos – pirmoji
+darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>язык окна: %1;
+без него — первый из языков рабочего стола,
+который программа знает, а если такого нет —
+литовский</translation>
+    </message>
+    <message>
+        <source>Daugiau informacijos: „radiksa --help“.</source>
+        <translation>Подробнее: «radiksa --help».</translation>
     </message>
 </context>
 <context>
@@ -926,6 +931,17 @@ Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugo
         <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
         <translation>radiksa: последняя строка журнала «%1» неполная, но её не удалось перенести в «%2»; она оставлена в журнале отдельной строкой.
 </translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>nepavyko perskaityti „%1“: %2</source>
+        <translation>не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“</source>
+        <translation>--%1 не учтён: школьный файл настроек «%2» задаёт «%1»</translation>
     </message>
 </context>
 <context>

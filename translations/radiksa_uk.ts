@@ -46,14 +46,6 @@ libpq, наприклад «service=radiksa» або
         <translation>код мови</translation>
     </message>
     <message>
-        <source>lango kalba: lt (lietuvių) arba en (anglų); be jos –
-pirmoji darbalaukio kalba, kurią programa moka,
-o jei tokios nėra – lietuvių</source>
-        <translation>мова вікна: lt (литовська) або en (англійська); без
-нього — перша з мов робочого столу, яку програма
-знає, а якщо такої немає — литовська</translation>
-    </message>
-    <message>
         <source>išvardyti laukiančius rezultatus su paskutine klaida</source>
         <translation>перелічити результати, що чекають, і останню помилку</translation>
     </message>
@@ -161,6 +153,18 @@ tik jei testą dabar galima nusiųsti</source>
     <message>
         <source>parinkčių %1 ir %2 negalima naudoti kartu</source>
         <translation>параметри %1 і %2 не можна використовувати разом</translation>
+    </message>
+    <message>
+        <source>lango kalba: %1; be jos – pirmoji
+darbalaukio kalba, kurią programa moka,
+o jei tokios nėra – lietuvių</source>
+        <translation>мова вікна: %1;
+без нього — перша з мов робочого столу, яку
+програма знає, а якщо такої немає — литовська</translation>
+    </message>
+    <message>
+        <source>Daugiau informacijos: „radiksa --help“.</source>
+        <translation>Докладніше: «radiksa --help».</translation>
     </message>
 </context>
 <context>
@@ -926,6 +930,17 @@ Rezultatai liko lentelėje: juos galima nukopijuoti, išspausdinti arba išsaugo
         <extracomment>A line on standard error when the journal&apos;s last line was cut short and could not be moved out of it: the journal&apos;s path, then the file it should have gone to.</extracomment>
         <translation>radiksa: останній рядок журналу «%1» неповний, але його не вдалося перенести до «%2»; його залишено в журналі окремим рядком.
 </translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>nepavyko perskaityti „%1“: %2</source>
+        <translation>не вдалося прочитати «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nepaisoma: mokyklos nustatymų failas „%2“ nustato „%1“</source>
+        <translation>--%1 не враховано: шкільний файл налаштувань «%2» задає «%1»</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A finished test's results sheet (records/ResultsSheet.h) in Qt's hands: on the clipboard as
+// A finished test's results sheet (records/Sheet.h) in Qt's hands: on the clipboard as
 // a table, and laid out on an A4 page for a printer or a PDF file.
 
 #include <QString>
 #include <optional>
 
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 
 class QMimeData;
 class QPagedPaintDevice;

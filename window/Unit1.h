@@ -6,6 +6,29 @@
 // drill's rules live in drill/ and aids/; the handlers run them on the window's
 // DrillState, apply what they return to the controls and name the state the
 // window moves to (window/WindowStates.h).
+//
+// The controls keep their numbered names; what each is for:
+//
+//   Image1        the background picture, under everything
+//   Label1        the task: what to do with the problem ("Dešimtainį skaičių užrašykite ...")
+//   Label5        the status line: the problem's number and repeats, then the grade
+//   BitBtn1-3     start test 1, 2 or 3
+//   RadioGroup1   the mode: practice ("Mokomės") or graded ("Kontrolinis")
+//   Panel1        the working panel, holding the eight controls below
+//     Label2      the problem itself
+//     Label3      the verdict: "Teisingai" in green or "Klaida!" in red
+//     Label4      the caption "Teisingas atsakymas" beside Edit2
+//     Label6      the live hint while typing: the expansion of the answer
+//     Label7      red and cleared at each next problem, but never given a text
+//     Label8      the live hint's total
+//     Edit1       the answer field
+//     Edit2       the correct answer after a wrong one (display only)
+//   BitBtn5       check the answer
+//   BitBtn6       repeat the problem
+//   BitBtn7       the next problem ("Spręsiu kitą", "Toliau" after a right answer)
+//   BitBtn8       quit
+//   StringGrid1   the results of the finished test, with the results sheet's menu
+//   Panel2        the reference panel, holding Label9: the table of the base's powers or numerals
 
 #include <QWidget>
 #include <ctime>
@@ -19,7 +42,7 @@
 #include "drill/Generators.h"
 #include "drill/Results.h"
 #include "drill/TestRecord.h"
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 #include "window/OnFirstUse.h"
 #include "window/WindowStates.h"
 

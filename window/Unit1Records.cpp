@@ -18,7 +18,7 @@
 #include "records/DateTime.h"
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 #include "window/Controls.h"
 #include "window/FileDialogs.h"
 #include "window/MessageBoxes.h"

@@ -87,7 +87,7 @@ int Open(const std::string& conninfo, int rounds) {
 int Live(const std::string& conninfo, const std::string& writer, int rounds) {
     classview::Server view(conninfo);
     if (!view.Connect()) return 1;
-    delivery::Connection pupil({std::chrono::milliseconds(10000), nullptr, "bench"});
+    delivery::Connection pupil({std::chrono::milliseconds(10000), std::nullopt, nullptr, "bench"});
     if (pupil.Open(writer)) return 1;
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
@@ -118,7 +118,7 @@ int Live(const std::string& conninfo, const std::string& writer, int rounds) {
 // The statements as the view sends them, each planned and run by the server; a sequential scan
 // of the tests or of their problems is a plan that reads every school's rows.
 int Plans(const std::string& conninfo) {
-    delivery::Connection teacher({std::chrono::milliseconds(60000), nullptr, "bench"});
+    delivery::Connection teacher({std::chrono::milliseconds(60000), std::nullopt, nullptr, "bench"});
     if (teacher.Open(conninfo)) return 1;
     delivery::Answer any;
     if (teacher.Run({"SELECT test_id::text FROM radiksa.test_results WHERE login = 'klase01' LIMIT 1", {}}, any) ||

@@ -174,7 +174,7 @@ int Live(int rounds, const std::string& writer, const std::string& login, const 
     setenv("RADIKSA_BENCH_LIVE", "1", 1);
     Probe probe(command);
     probe.Next("first-frame-ns", 60000);
-    delivery::Connection pupil({std::chrono::milliseconds(10000), nullptr, "bench"});
+    delivery::Connection pupil({std::chrono::milliseconds(10000), std::nullopt, nullptr, "bench"});
     if (pupil.Open(writer)) Fail("the writer cannot connect");
     // A finished test with its ten problems, as one statement: its answer comes after its COMMIT.
     const delivery::Statement insert{

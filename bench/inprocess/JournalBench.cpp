@@ -21,7 +21,7 @@
 #include "drill/TestRecord.h"
 #include "records/Csv.h"
 #include "records/Journal.h"
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 
 namespace bench {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "Report.h"
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "delivery/Outbox.h"
 #include "delivery/TestId.h"
 #include "records/PupilIdentity.h"

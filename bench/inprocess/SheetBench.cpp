@@ -58,7 +58,7 @@ void Pdf(benchmark::State& state) {
 void QtTranslation(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        QTranslator* translator = app::LoadQtTranslation(*QCoreApplication::instance());
+        QTranslator* translator = app::LoadQtTranslation(*QCoreApplication::instance(), "lt");
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!translator) state.SkipWithError("Qt's Lithuanian translation is not installed");
         QCoreApplication::removeTranslator(translator);

@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line: the program's own options, Qt's options let through with their values, and
-// the mistakes refused with status 2 and the whole argument named. Then Qt's options as the
+// the mistakes refused with status 2 and the whole argument named, on one line. Then Qt's options as the
 // parser knows them, handed to a real QApplication, which must take each of them, value and
 // all, out of the arguments.
 #include <QApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/QtTranslation.h"
 
 namespace {
 
@@ -46,7 +49,8 @@ TEST_P(CommandLineTest, Parses) {
     EXPECT_EQ(written.section(u'\n', 0, 0), c.firstLine) << written.toStdString();
     EXPECT_TRUE((c.exitStatus == 2 ? out : err).isEmpty());
     if (c.exitStatus == 2) {
-        EXPECT_TRUE(err.contains(u"\nNaudojimas: radiksa"_s)) << "no usage";
+        // The mistake's line, then where to read more: no usage, no help.
+        EXPECT_EQ(err, c.firstLine + u"\nDaugiau informacijos: „radiksa --help“.\n"_s);
     }
 }
 
@@ -107,6 +111,36 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineTest, ::testing::Values(
     Case{"-reverse -platform", 2, {}, Mistake("parinkčiai -platform reikia reikšmės")},
     Case{"--style", 2, {}, Mistake("parinkčiai --style reikia reikšmės")}));
 // clang-format on
+
+// A mistake is told in the language the whole line chooses, a --language after it too; one
+// that names no language leaves the mistake in the run's own.
+TEST(MistakeTest, IsToldInTheLanguageTheLineChooses) {
+    const std::unique_ptr<QTranslator> english = app::ProgramTranslation("en");
+    ASSERT_NE(english, nullptr);
+    const app::CommandLineTranslation translation = [&english](const app::StartOptions& options) {
+        return options.language == u"en"_s ? english.get() : nullptr;
+    };
+    const QString tryHelp = u"Try 'radiksa --help' for more information.\n"_s;
+    const struct {
+        const char* arguments;
+        QString err;
+    } cases[] = {
+        {"--bogus --language en", u"radiksa: unknown option “--bogus”\n"_s + tryHelp},
+        {"extra --language=en", u"radiksa: unknown argument “extra”\n"_s + tryHelp},
+        {"--language en --journal", u"radiksa: option --journal needs a file name\n"_s + tryHelp},
+        {"--send=1 -platform offscreen --language en --pending",
+         u"radiksa: option --send takes no value\n"_s + tryHelp},
+        {"--bogus --language de",
+         u"radiksa: nežinoma parinktis „--bogus“\nDaugiau informacijos: „radiksa --help“.\n"_s},
+    };
+    for (const auto& c : cases) {
+        QString out, err;
+        const app::ParsedCommandLine parsed = app::ParseCommandLine(Arguments(c.arguments), out, err, translation);
+        EXPECT_EQ(parsed.exitStatus, 2) << c.arguments;
+        EXPECT_EQ(err, c.err) << c.arguments;
+        EXPECT_TRUE(out.isEmpty()) << c.arguments;
+    }
+}
 
 // --version in the GNU form: name and version, the copyright, the licence, no warranty.
 TEST(VersionTest, TellsTheCopyrightTheLicenceAndNoWarranty) {

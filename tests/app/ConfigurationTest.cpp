@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 
 using app::SettingSource;
 
@@ -147,6 +147,10 @@ protected:
     void Write(const char* place, const std::string& text) {
         std::ofstream(root_ / place / "radiksa/radiksa.conf") << text;
     }
+    // The notes of the files as they are now.
+    static std::string Notes(const app::StartOptions& given) {
+        return app::SettingNotes(app::ReadConfiguration(app::ConfigurationFilesOfEnvironment()), given);
+    }
     std::filesystem::path root_;
 };
 
@@ -164,14 +168,14 @@ TEST_F(Settings, TheSchoolsFileLocksJournalAndDatabase) {
     given.database = QStringLiteral("service=other");
     EXPECT_EQ(app::JournalPath(given), "/tmp/other.csv");
     EXPECT_EQ(app::DatabaseSetting(given), "service=other");
-    EXPECT_EQ(app::SettingNotes(given), "");
+    EXPECT_EQ(Notes(given), "");
     EXPECT_EQ(app::JournalPath({}), (root_ / "own.csv").string());
 
     Write("school", "# the school's\njournal=/srv/journal/%u.csv\ndatabase=service=school\n");
     EXPECT_EQ(app::JournalPath(given).rfind("/srv/journal/", 0), 0u);
     EXPECT_EQ(app::DatabaseSetting(given), "service=school");
     EXPECT_EQ(app::DatabaseSetting({}), "service=school");
-    const std::string notes = app::SettingNotes(given);
+    const std::string notes = Notes(given);
     EXPECT_NE(notes.find("radiksa: --journal nepaisoma"), std::string::npos) << notes;
     EXPECT_NE(notes.find("radiksa: --database nepaisoma"), std::string::npos) << notes;
 }
@@ -208,13 +212,13 @@ TEST_F(Settings, AnUnreadableFileIsTold) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Write("school", "database=service=school\n");
     chmod((root_ / "school/radiksa/radiksa.conf").c_str(), 0);
-    EXPECT_NE(app::SettingNotes({}).find("nepavyko perskaityti"), std::string::npos);
+    EXPECT_NE(Notes({}).find("nepavyko perskaityti"), std::string::npos);
 }
 
 TEST_F(Settings, AFolderInPlaceOfTheFileIsTold) {
     std::filesystem::create_directories(root_ / "school/radiksa/radiksa.conf");
     EXPECT_EQ(app::DatabaseSetting({}), "");
-    EXPECT_NE(app::SettingNotes({}).find("nepavyko perskaityti"), std::string::npos) << app::SettingNotes({});
+    EXPECT_NE(Notes({}).find("nepavyko perskaityti"), std::string::npos) << Notes({});
 }
 
 }  // namespace

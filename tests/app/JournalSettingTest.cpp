@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/JournalSetting.h"
+#include "app/Settings.h"
 #include "support/ChildOutput.h"
 
 namespace {

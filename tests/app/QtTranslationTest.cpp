@@ -3,6 +3,8 @@
 
 // Qt's own texts in Lithuanian, while the program's message boxes keep their "OK"; and the
 // program's English, built into it, with Qt's own English texts.
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,7 +32,7 @@ QStringList MenuTexts(QLineEdit& field) {
 class QtTranslationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        translator = app::LoadQtTranslation(*QCoreApplication::instance());
+        translator = app::LoadQtTranslation(*QCoreApplication::instance(), "lt");
         ASSERT_NE(translator, nullptr) << "Qt's Lithuanian translation (qt6-translations-l10n) is not installed";
     }
     void TearDown() override {
@@ -91,6 +93,25 @@ TEST(ProgramTranslation, LithuanianIsTheSourceAndEnglishIsBuiltIn) {
     QLocale::setDefault(QLocale::c());
     QLineEdit field;
     EXPECT_TRUE(MenuTexts(field).contains(QStringLiteral("Copy")));
+}
+
+// Qt's own translation goes with whichever language runs, where Qt has one installed.
+TEST(QtTranslation, IsLoadedForWhicheverLanguageRuns) {
+    for (const std::string language : {"lt", "en"}) {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                             QStringLiteral("/qt_%1.qm").arg(QString::fromStdString(language));
+        if (!QFile::exists(file)) continue;
+        app::LoadTranslations(*QCoreApplication::instance(), language);
+        QStringList loaded;
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            loaded << translator->filePath();
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        EXPECT_TRUE(loaded.contains(file)) << language << ": " << loaded.join(u' ').toStdString();
+        EXPECT_EQ(QLocale().name().left(2).toStdString(), language);
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace

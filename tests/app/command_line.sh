@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The command line, answered without a window: --help and --version print and succeed, also
-# among Qt's options, and a mistake prints what is wrong and the usage, and fails; --pending,
-# --send and --retry-rejected read the class's outbox (a file written here by hand, in its
-# documented format) and send nowhere or to a port where nothing listens, as --check checks, or,
-# in a mount namespace of their own, without libpq or where a damaged test cannot be set aside.
-# No display is given, so a program that tried to open its window here would fail instead.
+# among Qt's options, and a mistake prints what is wrong and where to read more, and fails,
+# in the language a --language anywhere on the line chooses; --pending, --send and
+# --retry-rejected read the class's outbox (a file written by hand, in its documented format)
+# and send nowhere or to a port where nothing listens, as --check checks, or, in a mount
+# namespace of their own, without libpq or where a damaged test cannot be set aside. No display
+# is given, so a program that tried to open its window here would fail instead.
 #
 # Usage: command_line.sh PROGRAM VERSION
 #
@@ -29,6 +30,8 @@ run() {  # expected-status, arguments...: runs the program, leaves stdout and st
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/support/waiting_test.sh
+source "$(dirname "$0")/../support/waiting_test.sh"
 mounted=()
 
 # A mount namespace of the program's own, as root (or as root of a user namespace of its own),
@@ -72,7 +75,7 @@ for option in --version -v; do
         $out == *"garantija neteikiama"* ]] || fail "radiksa $option tells no copyright, licence or warranty: $out"
 done
 
-# Mistakes: each names what is wrong, then gives the usage; nothing on stdout.
+# Mistakes: each names what is wrong on one line, then where to read more; nothing on stdout.
 declare -A mistakes=(
     [--bogus]="nežinoma parinktis „--bogus“"
     [-x]="nežinoma parinktis „-x“"
@@ -88,7 +91,7 @@ declare -A mistakes=(
 )
 for arguments in "${!mistakes[@]}"; do
     run 2 $arguments
-    [[ $err == "radiksa: ${mistakes[$arguments]}"* && $err == *"Naudojimas: radiksa"* ]] \
+    [[ $err == "radiksa: ${mistakes[$arguments]}"$'\n'"Daugiau informacijos: „radiksa --help“." ]] \
         || fail "radiksa $arguments: stderr is '$err'"
     [[ -z $out ]] || fail "radiksa $arguments writes to stdout: $out"
 done
@@ -103,17 +106,25 @@ run 0 --language en --help
 locale=en_GB.UTF-8 run 0 --version
 [[ $out == *"There is NO WARRANTY"* ]] || fail "radiksa --version on an English desktop: $out"
 locale=en_GB.UTF-8 run 2 --journal
-[[ $err == "radiksa: option --journal needs a file name"* && $err == *"Usage: radiksa"* ]] \
+[[ $err == "radiksa: option --journal needs a file name"$'\n'"Try 'radiksa --help' for more information." ]] \
     || fail "radiksa --journal on an English desktop: $err"
+# A mistake before --language is told in the language it names.
+run 2 --bogus --language en
+[[ $err == "radiksa: unknown option “--bogus”"$'\n'"Try 'radiksa --help' for more information." ]] \
+    || fail "radiksa --bogus --language en: $err"
+locale=en_GB.UTF-8 run 2 extra --language=lt
+[[ $err == "radiksa: nežinomas argumentas „extra“"$'\n'* ]] || fail "radiksa extra --language=lt on an English desktop: $err"
 locale=en_GB.UTF-8 run 2 --language xx
 [[ $err == "radiksa: unknown language “xx”; the languages are: lt, en, pl, ru, uk"* ]] || fail "radiksa --language xx on an English desktop: $err"
 locale=en_GB.UTF-8 run 0 --language=lt --help
 [[ $out == "Naudojimas: radiksa"* ]] || fail "radiksa --language=lt --help on an English desktop: $out"
 
-# The desktops of Lithuania's other classrooms: the help and a mistake in their language, the
-# help within 80 columns.
+# The desktops of Lithuania's other classrooms: the help and a mistake (with where to read more)
+# in their language, the help within 80 columns.
 declare -A usage=([pl_PL]="Użycie: radiksa [--journal PLIK]" [ru_RU]="Использование: radiksa [--journal ФАЙЛ]"
                   [uk_UA]="Використання: radiksa [--journal ФАЙЛ]")
+declare -A more=([pl_PL]="Więcej informacji: „radiksa --help”." [ru_RU]="Подробнее: «radiksa --help»."
+                 [uk_UA]="Докладніше: «radiksa --help».")
 declare -A needs_file=([pl_PL]="opcja --journal wymaga nazwy pliku"
                        [ru_RU]="для параметра --journal нужно указать имя файла"
                        [uk_UA]="для параметра --journal слід вказати назву файлу")
@@ -124,7 +135,7 @@ for desktop in "${!usage[@]}"; do
         (( $(LC_ALL=C.UTF-8 wc -m <<<"$line") <= 81 )) || fail "radiksa --help on a $desktop desktop is wider than 80 columns: $line"
     done <<<"$out"
     locale=$desktop.UTF-8 run 2 --journal
-    [[ $err == "radiksa: ${needs_file[$desktop]}"* && $err == *"${usage[$desktop]}"* ]] \
+    [[ $err == "radiksa: ${needs_file[$desktop]}"$'\n'"${more[$desktop]}" ]] \
         || fail "radiksa --journal on a $desktop desktop: $err"
 done
 
@@ -146,14 +157,13 @@ done
 [[ ! -e $XDG_STATE_HOME ]] || fail "radiksa --pending or --send created $(find "$XDG_STATE_HOME")"
 
 id=0e9c3f3a-5d2b-4c1e-9a7f-3b2c1d0e9f8a
-mkdir -p "$XDG_STATE_HOME/radiksa/outbox"
-printf '%s\n' 'radiksa-outbox 1' "id	$id" 'host	lab-07' 'login	ona' 'full_name	Ona Onaitytė' 'test	2' \
-    'mode	Kontrolinis' 'started_at	2026-12-16T10:30:05+02:00' 'finished_at	2026-12-16T10:42:17+02:00' \
-    'completed	0' 'reached_position	1' 'right_answers	1' 'grade	' 'problem	1	101	5	1	5	1	1' 'end' \
-    >"$XDG_STATE_HOME/radiksa/outbox/$id.test"
+write_waiting_test "$id"
 run 0 --pending
 [[ $out == *"Laukia testų: 1"* && $out == *"$id"*"2 testas  Kontrolinis  nebaigtas, 1 iš 10  ona (Ona Onaitytė)"* ]] \
     || fail "radiksa --pending does not list the waiting test: $out"
+run 0 --pending --language en
+[[ $out == *"Tests waiting: 1"* && $out == *"$id"*"test 2  Graded  unfinished, 1 of 10  ona (Ona Onaitytė)"* &&
+   $out == *"No database is set"* ]] || fail "radiksa --pending --language en is not in English: $out"
 run 1 --send
 [[ $err == *"duomenų bazė nenustatyta"* ]] || fail "radiksa --send without a database: '$err'"
 
@@ -162,6 +172,9 @@ run 1 --send --database "$closed"
 [[ $err == *"nepavyko prisijungti prie duomenų bazės"*"dar laukia: 1"* ]] || fail "radiksa --send to nowhere: '$err'"
 run 0 --pending
 [[ $out == *"Paskutinė klaida: nepavyko prisijungti"* ]] || fail "radiksa --pending gives no last error: $out"
+run 1 --send --database "$closed" --language en
+[[ $err == "radiksa: the results could not be sent: could not connect to the database: "*"; still waiting: 1" ]] \
+    || fail "radiksa --send --language en to nowhere: '$err'"
 [[ "$out$err" != *topsecret* ]] || fail "a password was printed: $out $err"
 [[ -f $XDG_STATE_HOME/radiksa/outbox/$id.test ]] || fail "the waiting test is gone after a failed --send"
 

@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 
+#include "app/QtTranslation.h"
 #include "class/Filter.h"
 #include "class/JournalReader.h"
 #include "class/Report.h"
@@ -102,7 +103,7 @@ std::vector<double> Values(const QBarSet* set) {
 // the teacher's program has each too.
 std::vector<std::string> EveryLanguage() {
     std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
-    codes.insert(codes.end(), i18n::kTranslatedLanguages.begin(), i18n::kTranslatedLanguages.end());
+    for (const std::string& code : app::TranslatedLanguages()) codes.push_back(code);
     return codes;
 }
 

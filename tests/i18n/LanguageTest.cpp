@@ -15,6 +15,7 @@ struct Case {
 };
 
 TEST(ChooseLanguage, TheFirstLanguageWithATranslationWinsElseLithuanian) {
+    const std::vector<std::string> translated{"en", "pl", "ru", "uk"};
     const Case cases[] = {
         {{"en-GB"}, "", "en"},
         {{"lt-LT"}, "", "lt"},
@@ -44,7 +45,7 @@ TEST(ChooseLanguage, TheFirstLanguageWithATranslationWinsElseLithuanian) {
     for (const Case& c : cases) {
         std::string list;
         for (const std::string& tag : c.uiLanguages) list += tag + " ";
-        EXPECT_EQ(i18n::ChooseLanguage(c.uiLanguages, c.override), c.shown)
+        EXPECT_EQ(i18n::ChooseLanguage(c.uiLanguages, c.override, translated), c.shown)
             << "languages: " << list << "override: " << c.override;
     }
 }

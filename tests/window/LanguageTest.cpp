@@ -491,7 +491,7 @@ TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
     std::vector<QTranslator*> installed;
     if (Lithuanian()) {
         QCoreApplication::installTranslator(&unanswered);
-        QTranslator* qt = app::LoadQtTranslation(*QCoreApplication::instance());
+        QTranslator* qt = app::LoadQtTranslation(*QCoreApplication::instance(), "lt");
         ASSERT_NE(qt, nullptr) << "Qt's Lithuanian translation (qt6-translations-l10n) is not installed";
         installed.push_back(qt);
         QTranslator* dialogs = app::LoadQtDialogTexts(*QCoreApplication::instance(), "lt");

@@ -3,7 +3,7 @@
 
 #pragma once
 // The languages a run can show, for the tests that go through each: Lithuanian, the source
-// language, and every translation built into the program.
+// language, and every translation built into the program (app::TranslatedLanguages).
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/QtTranslation.h"
 #include "i18n/Language.h"
 
 inline std::vector<std::string> EveryLanguage() {
     std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
-    codes.insert(codes.end(), i18n::kTranslatedLanguages.begin(), i18n::kTranslatedLanguages.end());
+    for (const std::string& code : app::TranslatedLanguages()) codes.push_back(code);
     return codes;
 }
 

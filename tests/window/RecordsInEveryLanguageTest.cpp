@@ -95,8 +95,8 @@ TEST_F(RecordsInEveryLanguage, AreTheSameInEachLanguage) {
         for (std::size_t t = 0; t < tests.size(); ++t) {
             EXPECT_EQ(delivery::OutboxText(Sent(tests[t])), delivery::OutboxText(Sent(lithuanianTests[t])));
             EXPECT_EQ(delivery::TestJson(Sent(tests[t])), delivery::TestJson(Sent(lithuanianTests[t])));
-            EXPECT_EQ(records::JournalCsv(records::JournalRows(tests[t], "mokinys")),
-                      records::JournalCsv(records::JournalRows(lithuanianTests[t], "mokinys")));
+            EXPECT_EQ(records::JournalCsv(records::JournalRows(Sent(tests[t]).test, "mokinys")),
+                      records::JournalCsv(records::JournalRows(Sent(lithuanianTests[t]).test, "mokinys")));
         }
     }
 }

@@ -31,7 +31,7 @@
 #include "WindowFixture.h"
 #include "records/Journal.h"
 #include "records/PupilIdentity.h"
-#include "records/ResultsSheet.h"
+#include "records/Sheet.h"
 #include "support/ModulePrintDialog.h"
 #include "window/FileDialogs.h"
 #include "window/ResultsSheet.h"

@@ -97,11 +97,30 @@ TEST(ProgramTranslation, LithuanianIsTheSourceAndEnglishIsBuiltIn) {
 
 // Qt's own translation goes with whichever language runs, where Qt has one installed.
 TEST(QtTranslation, IsLoadedForWhicheverLanguageRuns) {
-    for (const std::string language : {"lt", "en"}) {
+    // Qt's own English is Qt's source; every other language's answer field speaks it.
+    const QStringList english = [] {
+        QLineEdit field;
+        return MenuTexts(field);
+    }();
+    std::vector<std::string> languages{"lt"};
+    for (const std::string& code : app::TranslatedLanguages()) languages.push_back(code);
+    ASSERT_GT(languages.size(), 1u) << "no translation built in";
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
         const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                              QStringLiteral("/qt_%1.qm").arg(QString::fromStdString(language));
+        // Debian's qt6-translations-l10n has each of the classrooms' languages.
+        if (language != "en") {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
         if (!QFile::exists(file)) continue;
         app::LoadTranslations(*QCoreApplication::instance(), language);
+        if (language != "en") {
+            QLineEdit field;
+            const QStringList texts = MenuTexts(field);
+            for (const QString& text : texts)
+                EXPECT_FALSE(english.contains(text)) << language << ": " << text.toStdString();
+        }
         QStringList loaded;
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             loaded << translator->filePath();

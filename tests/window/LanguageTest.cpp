@@ -485,7 +485,8 @@ QStringList CutTexts(QWidget* window) {
 // Qt's own dialogs that the results open, in the window's language: the print dialog with its
 // printer's properties and its choice of a file, and the dialog that saves a PDF. In the
 // Lithuanian run Qt's Lithuanian translation and the program's texts for these dialogs answer
-// every text they show, and in both languages each text fits its control.
+// every text they show; in every other language but English Qt's own translation into it is
+// loaded, as a run loads it; and in every language each text fits its control.
 TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
     UnansweredTexts unanswered;
     std::vector<QTranslator*> installed;
@@ -497,6 +498,14 @@ TEST_P(InEachLanguage, QtsOwnDialogsSpeakTheWindowsLanguageAndFit) {
         QTranslator* dialogs = app::LoadQtDialogTexts(*QCoreApplication::instance(), "lt");
         ASSERT_NE(dialogs, nullptr) << "no :/i18n/qt-dialogs_lt.qm built in";
         installed.push_back(dialogs);
+    } else if (GetParam() != "en") {
+        // As the run sets it up: Qt's own translation into the language, and the program's texts
+        // for the dialogs where it has them.
+        QTranslator* qt = app::LoadQtTranslation(*QCoreApplication::instance(), GetParam());
+        ASSERT_NE(qt, nullptr) << "Qt's translation into " << GetParam() << " (qt6-translations-l10n) is not installed";
+        installed.push_back(qt);
+        if (QTranslator* dialogs = app::LoadQtDialogTexts(*QCoreApplication::instance(), GetParam()))
+            installed.push_back(dialogs);
     }
     const QString suggested = QDir::temp().filePath(QStringLiteral("radiksa-1-testas-2027-01-03-10-15.pdf"));
     QStringList cut;

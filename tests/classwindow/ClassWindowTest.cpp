@@ -46,6 +46,7 @@
 #include "i18n/Language.h"
 #include "support/ClassOfPupils.h"
 #include "support/ScriptedClassDialogs.h"
+#include "window/Languages.h"
 #include "window/Translated.h"
 
 namespace {
@@ -97,14 +98,6 @@ std::vector<double> Values(const QBarSet* set) {
     std::vector<double> values;
     for (int i = 0; i < set->count(); ++i) values.push_back(set->at(i));
     return values;
-}
-
-// Lithuanian, the source language, and every language the pupil's program is translated into:
-// the teacher's program has each too.
-std::vector<std::string> EveryLanguage() {
-    std::vector<std::string> codes{std::string(i18n::kSourceLanguage)};
-    for (const std::string& code : app::TranslatedLanguages()) codes.push_back(code);
-    return codes;
 }
 
 class ClassWindowTest : public ::testing::TestWithParam<std::string> {
@@ -468,6 +461,7 @@ TEST_P(ClassWindowTest, KeyboardAccelerators) {
     EXPECT_EQ(window->pages()->currentIndex(), 2);
 }
 
+// The teacher's program has every language the pupil's has.
 INSTANTIATE_TEST_SUITE_P(Window, ClassWindowTest, ::testing::ValuesIn(EveryLanguage()),
                          [](const auto& info) { return info.param; });
 

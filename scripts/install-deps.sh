@@ -103,4 +103,5 @@ sudo=()
 # Another apt run (an unattended upgrade) holds the lock for a while at most.
 apt=(apt-get -o DPkg::Lock::Timeout=600)
 "${sudo[@]}" "${apt[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# Through env, so that sudo passes it on: krb5-config would otherwise ask for a realm.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

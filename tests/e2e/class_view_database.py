@@ -82,11 +82,7 @@ def main():
             ok = True
         except walk.Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
-            for log in logs:
-                path = os.path.join(out_dir, log)
-                if os.path.exists(path):
-                    with open(path) as text:
-                        print(f"--- {path}\n{text.read()}", file=sys.stderr)
+            walk.print_logs(out_dir, logs)
         finally:
             signal.alarm(0)
             processes.end_all()

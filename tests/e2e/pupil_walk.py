@@ -1071,6 +1071,15 @@ def compare_scales(shot_1x, shot_2x):
     check(sharp > 2 * blurred, "the 2x picture has no more detail than the 1x picture stretched")
 
 
+def print_logs(out_dir, names):
+    """After a failure: the logs of the run that exist, on standard error."""
+    for name in names:
+        path = os.path.join(out_dir, name)
+        if os.path.exists(path):
+            with open(path) as text:
+                print(f"--- {path}\n{text.read()}", file=sys.stderr)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -1158,12 +1167,8 @@ def main():
             screen = os.path.join(out_dir, "failure-screen.png")
             if subprocess.run(["import", "-window", "root", screen], capture_output=True).returncode == 0:
                 print(f"the screen at the failure: {screen}", file=sys.stderr)
-            for log in ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log",
-                        "program-sigterm.log", "program-english.log", "program-ukrainian.log"):
-                path = os.path.join(out_dir, log)
-                if os.path.exists(path):
-                    with open(path) as text:
-                        print(f"--- {path}\n{text.read()}", file=sys.stderr)
+            print_logs(out_dir, ("desktop.log", "orca.log", "program-keyboard.log", "program-1x.log", "program-2x.log",
+                                 "program-sigterm.log", "program-english.log", "program-ukrainian.log"))
             if os.path.exists(os.path.join(out_dir, "orca-debug.log")):
                 print(f"Orca's debug log: {os.path.join(out_dir, 'orca-debug.log')}", file=sys.stderr)
         finally:
